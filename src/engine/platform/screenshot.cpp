@@ -39,7 +39,7 @@ class Darkroom {
   }
 
  private:
-  Window window_{{.width = 1, .height = 1, .offscreen = true}};
+  Window window_{{.offscreen = true}};
   Renderer renderer_;
 };
 

@@ -3,7 +3,8 @@
 #include <SDL.h>
 
 #include <stdexcept>
-#include <string_view>
+
+#include "engine/base/text.h"
 
 namespace lawn {
 namespace {
@@ -25,15 +26,26 @@ SDL_Window* open_window(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-  SDL_Window* window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                       options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const glm::ivec2 size = options.size;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) fail("cannot open a window with OpenGL ES 3.0");
   if (!options.offscreen) SDL_SetWindowMinimumSize(window, least_width, least_height);
   return window;
 }
 
 }  // namespace
+
+Vec2 parse_screen_size(std::string_view text) {
+  constexpr int longest_side = 8192;
+  const std::size_t cross = text.find('x');
+  const int width = parse_int(text.substr(0, cross)).value_or(0);
+  const int height = cross == text.npos ? 0 : parse_int(text.substr(cross + 1)).value_or(0);
+  if (std::min(width, height) < 1 || std::max(width, height) > longest_side) {
+    throw std::invalid_argument("\"" + std::string(text) + "\" is not a size such as 1280x720");
+  }
+  return Vec2(width, height);
+}
 
 Window::Video::Video(bool offscreen) {
   if (offscreen) {
@@ -45,6 +57,7 @@ Window::Video::Video(bool offscreen) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
   if (fell_back_on_blind_driver()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/math.h"
 
@@ -9,10 +10,12 @@ struct SDL_Window;
 
 namespace lawn {
 
+/// A size written as "1280x720". Throws if it is not one that a screen could have.
+Vec2 parse_screen_size(std::string_view text);
+
 struct WindowOptions {
   std::string title = {};
-  int width = 1280;
-  int height = 720;
+  Vec2 size{1, 1};
   bool offscreen = false;  ///< Never shown, and needs no display.
 };
 
