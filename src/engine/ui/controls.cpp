@@ -61,6 +61,7 @@ Rect Slider::travel(const Rect& box) const {
 }
 
 void Slider::on_hold(Vec2 point, const Rect& box) {
+  if (passive) return;
   const float before = value;
   const Rect way = travel(box);
   set_value(lerp_clamped(min, max, (point.x - way.min.x) / way.size().x));

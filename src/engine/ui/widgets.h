@@ -85,6 +85,7 @@ class Slider final : public Control {
   float FIELD(min, 0);
   float FIELD(max, 1);
   bool FIELD(whole_numbers);
+  bool FIELD(passive);  ///< Only shows its value, as a progress bar does.
   std::vector<Call> FIELD(on_change);
   Sprite FIELD(track);
   Sprite FIELD(bar);  ///< Covers the track up to the value.
