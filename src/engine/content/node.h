@@ -30,7 +30,7 @@ struct Node {
   const Node* find(std::string_view member) const;
   Node* find(std::string_view member);
 
-  /// Lays `over` on this value: maps merge member by member, `~` removes a member, anything else replaces.
+  /// Lays `over` on this value: maps merge member by member, and anything else replaces.
   void merge(Node over);
 };
 

@@ -38,6 +38,7 @@ class Tracked {
     std::uint32_t generation = 0;
     std::uint32_t next_free = 0;
   };
+  static Slot null_slot_;
   static Slot* slots_;
 
   Handle handle_;

@@ -102,7 +102,7 @@ class World {
 
   struct Timer {
     double due;
-    float period;  ///< Negative for a single call.
+    float period;
     Ref<Component> owner;
     std::uint32_t epoch;
     std::function<bool()> call;  ///< Returns whether to go on.
@@ -117,6 +117,7 @@ class World {
   void run_timers();
   void destroy_doomed(DestroyCause cause);
   void end_object(Object& object, DestroyCause cause);
+  void free_ended();
   void advance_scene_load();
   void unload(bool kept_too);
 
@@ -138,6 +139,7 @@ class World {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Ref<Object>> unstarted_;
   std::vector<Ref<Object>> doomed_;
+  std::vector<Object*> ended_;
   std::vector<std::pair<double, Ref<Object>>> expiring_;
   std::array<std::vector<Ref<Component>>, static_cast<int>(Phase::count)> subscribers_;
   std::vector<Timer> timers_;

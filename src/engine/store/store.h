@@ -60,6 +60,8 @@ class Store {
   template <class T>
   const T* find(Name key) const;
   void set(Name key, Value value);
+  bool load();
+  void report_failure();
 
   std::unordered_map<Name, Entry> entries_;
   std::vector<Name> changed_;

@@ -1,0 +1,104 @@
+#include "engine/scene/operation.h"
+
+#include <algorithm>
+
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "engine/content/blueprint.h"
+
+namespace lawn {
+namespace {
+
+std::optional<bool> parse_bool(std::string_view text) {
+  if (text != "true" && text != "false") return {};
+  return text == "true";
+}
+
+template <class T>
+auto binder(std::function<void(T)> operation, std::optional<T> (*parse)(std::string_view)) {
+  return [operation = std::move(operation), parse](const std::string& argument) -> std::function<void()> {
+    const std::optional<T> value = parse(argument);
+    if (!value) return {};
+    return [operation, value] { operation(*value); };
+  };
+}
+
+}  // namespace
+
+void Operations::add(Name name, std::function<void()> operation) {
+  binders_.emplace_back(name, [operation = std::move(operation)](const std::string& argument) {
+    return argument.empty() ? operation : nullptr;
+  });
+}
+
+void Operations::add_bool(Name name, std::function<void(bool)> operation) {
+  binders_.emplace_back(name, binder(std::move(operation), parse_bool));
+}
+
+void Operations::add_int(Name name, std::function<void(int)> operation) {
+  binders_.emplace_back(name, binder(std::move(operation), parse_int));
+}
+
+void Operations::add_float(Name name, std::function<void(float)> operation) {
+  binders_.emplace_back(name, binder(std::move(operation), parse_float));
+}
+
+void Operations::add_text(Name name, std::function<void(const std::string&)> operation) {
+  binders_.emplace_back(name, [operation = std::move(operation)](const std::string& argument) {
+    return [operation, argument] { operation(argument); };
+  });
+}
+
+Operations Operations::of(Object& object) {
+  Operations operations;
+  for (const auto& component : object.components()) component->list_operations(operations);
+  operations.add("show", [&object] { object.set_active(true); });
+  operations.add("hide", [&object] { object.set_active(false); });
+  operations.add("destroy", [&object] { object.destroy(); });
+  return operations;
+}
+
+bool Operations::has(Name name) const {
+  return std::ranges::any_of(binders_, [name](const auto& entry) { return entry.first == name; });
+}
+
+std::function<void()> Operations::bind(Name name, const std::string& argument) const {
+  for (const auto& [candidate, bind_argument] : binders_) {
+    if (candidate == name) return bind_argument(argument);
+  }
+  return {};
+}
+
+void Call::operator()() const {
+  if (!target) return;
+  if (const auto operation = Operations::of(*target).bind(call, argument.str())) operation();
+}
+
+void read_field(const Node& node, Call& value, Loader& loader) {
+  if (node.is_scalar()) {
+    value.call = Name(node.text);
+  } else {
+    Schema::of<Call>().read(node, &value, loader);
+    if (!node.is_map() || (node.find("target") && !value.target)) return;
+  }
+
+  if (!value.target && loader.owner()) {
+    value.target = find_nearest(*loader.owner(), [&](Object& candidate) {
+      return (&candidate == loader.owner() || !candidate.components().empty()) &&
+             Operations::of(candidate).has(value.call);
+    });
+  }
+  const Operations offered = value.target ? Operations::of(*value.target) : Operations();
+  if (!offered.has(value.call)) {
+    loader.fault(node, fmt::format("unknown operation \"{}\"", value.call));
+  } else if (!offered.bind(value.call, value.argument.str())) {
+    loader.fault(node, fmt::format("operation \"{}\" does not take the argument \"{}\"", value.call, value.argument));
+  }
+}
+
+void run_calls(const std::vector<Call>& calls) {
+  // A copy, as an operation may rewrite the list.
+  for (const Call& call : std::vector(calls)) call();
+}
+
+}  // namespace lawn
