@@ -1,0 +1,174 @@
+#include "sheets.h"
+
+#include <cairo.h>
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "element.h"
+
+namespace lawn {
+namespace {
+
+/// Sprites start on multiples of this and stand this far apart, so that three mip levels keep them separate.
+constexpr int gap = 8;
+constexpr int sheet_limit = 1024;
+/// The longest side that every device can take as a texture, less the margins. Longer sprites are painted coarser.
+constexpr double sprite_limit = 4096 - 4 * gap;
+constexpr RsvgRectangle viewport{0, 0, 1000, 1000};
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Pen = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using Svg = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Painting {
+  const SpriteJob* job;
+  Surface surface;
+  PixelRect crop{};       ///< what is kept of the surface
+  RsvgRectangle frame{};  ///< the same, in SVG units
+  int x = 0, y = 0;       ///< its place on the sheet
+};
+
+int padded(int length) { return (length + 2 * gap - 1) / gap * gap; }
+
+Surface make_surface(int width, int height) {
+  return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
+}
+
+Svg parse(const SpriteJob& job) {
+  Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(job.svg.data()), job.svg.size(), nullptr),
+          g_object_unref);
+  if (!svg) throw DrawingFault(job.where, "is not valid SVG");
+  return svg;
+}
+
+/// The authored box, or else a box that surely holds all the ink.
+RsvgRectangle measure(const SpriteJob& job, RsvgHandle* svg) {
+  if (!job.box.empty()) return {job.box[0], job.box[1], job.box[2], job.box[3]};
+  constexpr double slack = 2;
+  RsvgRectangle ink{};
+  rsvg_handle_get_geometry_for_layer(svg, nullptr, &viewport, &ink, nullptr, nullptr);
+  return {ink.x - slack, ink.y - slack, ink.width + 2 * slack, ink.height + 2 * slack};
+}
+
+PixelRect inked_pixels(cairo_surface_t* surface) {
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const auto* pixel = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+  int left = width, top = height, right = 0, bottom = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (*pixel++ == 0) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = y + 1;
+    }
+  }
+  return right == 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
+}
+
+Painting paint(const SpriteJob& job) {
+  const Svg svg = parse(job);
+  const RsvgRectangle box = measure(job, svg.get());
+  if (box.width <= 0 || box.height <= 0 || job.resolution <= 0) throw DrawingFault(job.where, "has no size");
+  const double resolution = std::min(job.resolution, sprite_limit / std::max(box.width, box.height));
+  const int width = static_cast<int>(std::ceil(box.width * resolution));
+  const int height = static_cast<int>(std::ceil(box.height * resolution));
+  const double unit_x = box.width / width, unit_y = box.height / height;
+
+  Painting painting{.job = &job, .surface = make_surface(width, height)};
+  const Pen pen(cairo_create(painting.surface.get()), cairo_destroy);
+  cairo_scale(pen.get(), 1 / unit_x, 1 / unit_y);
+  cairo_translate(pen.get(), -box.x, -box.y);
+  if (!rsvg_handle_render_document(svg.get(), pen.get(), &viewport, nullptr)) {
+    throw DrawingFault(job.where, "cannot be painted");
+  }
+  cairo_surface_flush(painting.surface.get());
+  const PixelRect crop = job.box.empty() ? inked_pixels(painting.surface.get()) : PixelRect{0, 0, width, height};
+  painting.crop = crop;
+  painting.frame = {box.x + crop.x * unit_x, box.y + crop.y * unit_y, crop.width * unit_x, crop.height * unit_y};
+  return painting;
+}
+
+/// Sprites on shelves, tallest first.
+class Sheet {
+ public:
+  explicit Sheet(int shelf_length) : shelf_length_(shelf_length) {}
+
+  /// False if there is no room; the first always fits.
+  bool add(Painting& painting) {
+    const int width = padded(painting.crop.width), height = padded(painting.crop.height);
+    const bool new_shelf = x_ + width > shelf_length_;
+    const int x = new_shelf ? gap : x_, y = new_shelf ? height_ : y_;
+    if (!paintings_.empty() && std::max({x + width, y + height, width_}) > sheet_limit) return false;
+    painting.x = x;
+    painting.y = y_ = y;
+    x_ = x + width;
+    width_ = std::max(width_, x_);
+    height_ = std::max(height_, y + height);
+    paintings_.push_back(&painting);
+    return true;
+  }
+
+  std::string save(const std::filesystem::path& file) const {
+    const Surface surface = make_surface(width_, height_);
+    const Pen pen(cairo_create(surface.get()), cairo_destroy);
+    std::string index = fmt::format("sheet {} {} {}\n", file.filename().string(), width_, height_);
+    for (const Painting* painting : paintings_) {
+      const auto& [job, source, crop, frame, x, y] = *painting;
+      // A boxed sprite runs on into the gap, so that it has no soft edge when stretched or tiled.
+      const int bleed = job->box.empty() ? 0 : gap / 2;
+      cairo_set_source_surface(pen.get(), source.get(), x - crop.x, y - crop.y);
+      cairo_pattern_set_extend(cairo_get_source(pen.get()), CAIRO_EXTEND_PAD);
+      cairo_rectangle(pen.get(), x - bleed, y - bleed, crop.width + 2 * bleed, crop.height + 2 * bleed);
+      cairo_fill(pen.get());
+      index += fmt::format("sprite {} {} {} {} {} {:.3f} {:.3f} {:.3f} {:.3f}\n", job->id, x, y, crop.width,
+                           crop.height, frame.x, frame.y, frame.width, frame.height);
+    }
+    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+      throw DrawingFault(file.string(), "cannot be written");
+    }
+    return index;
+  }
+
+ private:
+  int shelf_length_;
+  int x_ = gap, y_ = gap, width_ = gap, height_ = gap;
+  std::vector<const Painting*> paintings_;
+};
+
+}  // namespace
+
+std::string bake_sheets(const std::vector<SpriteJob>& jobs, const std::filesystem::path& folder,
+                        const std::string& stem) {
+  std::vector<Painting> paintings;
+  double area = 0;
+  for (const SpriteJob& job : jobs) {
+    const PixelRect& crop = paintings.emplace_back(paint(job)).crop;
+    if (!job.own_sheet) area += padded(crop.width) * padded(crop.height);
+  }
+  std::ranges::stable_sort(paintings, std::greater{},
+                           [](const Painting& p) { return std::pair(!p.job->own_sheet, p.crop.height); });
+
+  const int shelf_length = std::min(sheet_limit, static_cast<int>(1.4 * std::sqrt(area)));  // wider than tall
+  std::vector<Sheet> sheets;
+  for (Painting& painting : paintings) {
+    if (sheets.empty() || painting.job->own_sheet || !sheets.back().add(painting)) {
+      sheets.emplace_back(shelf_length).add(painting);
+    }
+  }
+  std::string index;
+  for (size_t i = 0; i < sheets.size(); ++i) index += sheets[i].save(folder / fmt::format("{}.{}.png", stem, i));
+  return index;
+}
+
+}  // namespace lawn
