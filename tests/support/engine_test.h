@@ -14,6 +14,9 @@ namespace lawn {
 
 inline std::ostream& operator<<(std::ostream& out, Name name) { return out << '"' << name.view() << '"'; }
 
+/// Lets an assertion compare a name with a literal, which reaches it too late to be interned at compile time.
+inline bool operator==(Name name, const char* text) { return name.view() == text; }
+
 /// A headless world on the shipped content, with an empty store. A content fault fails the test.
 class EngineTest : public testing::Test {
  protected:
