@@ -45,4 +45,9 @@ constexpr const EndlessMode* find_endless_mode(int number) {
   return number >= 1 && number <= std::ssize(endless_modes) ? &endless_modes[number - 1] : nullptr;
 }
 
+/// How far the roguelike's zombies have mutated: the run's mutant gifts times its wave.
+inline int roguelike_mutation() {
+  return key::肉鸽_礼物.get() * find_endless_mode(roguelike_mode)->current_wave().get();
+}
+
 }  // namespace lawn

@@ -284,11 +284,11 @@ class Data_单位主属性 final : public Component,
   bool hold_at_last_health();
   /// Makes a unit of this one's camp and heading. Null if the template is missing.
   Unit* spawn_ally(Template kind, Vec2 position) const;
+  /// Drops some of the sun that a sunflower holds for the zombie player.
+  void spill_sun(int value) const;
 
  private:
   void fit_collider();
-  bool swap_for_odd_costume();
-  void spread_virus();
 
   Ref<BoxCollider> collider_;
   bool replaced_ = false;  ///< Gave way to another unit before it took part, so its end is no death.

@@ -1,0 +1,54 @@
+#include "core/combat.h"
+
+#include <algorithm>
+
+#include "core/keys.h"
+#include "engine/scene/world.h"
+
+namespace lawn {
+namespace {
+
+constexpr int most_copies_of_a_clip = 8;
+
+/// The one-shot sounds that are playing, so that counting them needs no search of the scene.
+struct OneShots final : System {
+  std::vector<Ref<AudioSource>> sources;
+
+  bool has_room_for(Clip clip) {
+    std::erase_if(sources, [](Ref<AudioSource> source) { return !source; });
+    const auto plays_it = [clip](Ref<AudioSource> source) { return source->clip == clip; };
+    return std::ranges::count_if(sources, plays_it) < most_copies_of_a_clip;
+  }
+};
+
+}  // namespace
+
+void 输出::输出_伤害(Object& 攻击者, Object& 被攻击者, float 伤害值, DamageKind kind, bool 穿透防具) {
+  被攻击者.send(&DamageReceiver::事件响应_伤害, Damage{伤害值, kind, 穿透防具, 攻击者});
+}
+
+void 输出::输出_防具伤害(Object& 攻击者, Object& 被攻击者, float 伤害值, DamageKind kind) {
+  被攻击者.send(&ArmourDamageReceiver::事件响应_防具伤害, ArmourDamage{伤害值, kind, 攻击者});
+}
+
+void 输出::输出_状态(Object& 目标, Name 状态, float 时间) {
+  目标.send(&StatusReceiver::事件响应_状态, Status{状态, 时间});
+}
+
+void 输出::输出_音效(Clip 声音) {
+  OneShots& playing = world().system<OneShots>();
+  if (!声音 || effects_off() || !playing.has_room_for(声音)) return;
+  auto* source = instantiate<AudioSource>(find_template("音效"), {0, 0});
+  if (!source) return;
+  source->clip = 声音;
+  source->volume = key::音效量.get();
+  source->play();
+  source->object().destroy_after(声音.length());
+  playing.sources.emplace_back(source);
+}
+
+void play_random(const Clips& clips) {
+  if (const Clip* clip = random_item(clips)) 输出::输出_音效(*clip);
+}
+
+}  // namespace lawn

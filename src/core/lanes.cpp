@@ -1,0 +1,60 @@
+#include "core/lanes.h"
+
+#include "core/active_overlays.h"
+#include "core/battle.h"
+
+namespace lawn {
+namespace {
+
+constexpr float feet_below_cell = 0.8f;
+
+// The dodge keeps its stage in 状态_大蒜.
+constexpr float dodging_up = 1;
+constexpr float dodging_down = 2;
+constexpr float dodge_top = 4.5f;
+constexpr float dodge_bottom = -8;
+
+}  // namespace
+
+float pick_lane(Vec2 from) {
+  std::vector<float> lanes;
+  for (const float reach : {3.0f, -2.0f}) {
+    const std::vector<Object*> found = overlap_point(from + Vec2{0, reach});
+    const auto cell = std::ranges::find(found, tag::cell, &Object::tag);
+    if (cell != found.end()) lanes.push_back((*cell)->position().y - feet_below_cell);
+  }
+  const float* lane = random_item(lanes);
+  return lane ? *lane : from.y;
+}
+
+void approach_lane(Object& unit, float lane_y) {
+  const float dt = battle_dt();
+  Vec2 position = unit.position();
+  for (const float direction : {1.0f, -1.0f}) {
+    if ((lane_y - position.y) * direction <= 0) continue;
+    position.y += direction * 5 * dt;
+    if (std::abs(lane_y - position.y) <= 4 * dt) position.y = lane_y;
+  }
+  unit.set_position(position);
+}
+
+void dodge_shots(Unit& unit) {
+  Object& object = unit.object();
+  const float lane_y = pick_lane(unit.position());
+  const float jump = unit.判断_前进方向 * unit.属性修正_尺寸 * unit.移动_移动速度 * 2;
+  const auto change_lane = [&unit] { start_lane_change(find_template("Tx_特效_大蒜换行"), unit, unit.position().x); };
+
+  if (unit.position().y < dodge_top && unit.状态_大蒜 == dodging_up) {
+    object.translate({0, jump});
+    change_lane();
+    approach_lane(object, lane_y);
+  }
+  if (unit.position().y >= dodge_top) unit.状态_大蒜 = dodging_down;
+  if (unit.position().y > dodge_bottom && unit.状态_大蒜 == dodging_down) {
+    change_lane();
+    object.translate({0, -jump});
+    approach_lane(object, lane_y);
+  }
+}
+
+}  // namespace lawn
