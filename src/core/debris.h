@@ -7,6 +7,8 @@
 
 namespace lawn {
 
+class Drawable;
+
 /// Something thrown up for show, which bounces twice on a ground line and fades.
 /// Its object only drifts sideways; its picture, a child, rises and falls.
 class Tossed : public Component {
@@ -21,16 +23,21 @@ class Tossed : public Component {
   float FIELD(生命周期);
   int 落地次数 = 0;
 
+  void check(Checker& checker) const override;
+
  protected:
   explicit Tossed(float life) { 生命周期 = life; }
 
   void toss(float least_rise, float most_rise);
   void fly();
-  /// Runs its life down, and gives its opacity.
-  float age();
+  /// Runs its life down, and fades it toward the end.
+  void age();
   /// Puts a picture that has sunk below the ground back on it. Returns whether it had to.
   bool land();
   void bounce();
+
+ private:
+  Drawable& picture() const;
 };
 
 /// A limb, a helmet or a fragment that falls off a unit.

@@ -29,7 +29,8 @@ class Pickup : public Component {
   void 拾取阳光();
 
  private:
-  virtual bool pays_first_camp() const = 0;
+  /// Whose currency it is.
+  virtual int camp() const = 0;
 
   void fly_to_counter();
   void move();
@@ -43,11 +44,11 @@ class Data_阳光 final : public Pickup {
   int FIELD(阵营);  ///< Any but 1 pays the second camp.
 
  private:
-  bool pays_first_camp() const override { return 阵营 == 1; }
+  int camp() const override { return 阵营 == 1 ? 1 : 2; }
 };
 
 class Data_脑子 final : public Pickup {
-  bool pays_first_camp() const override { return false; }
+  int camp() const override { return 2; }
 };
 
 struct PickupDrop {

@@ -1,0 +1,38 @@
+#include "core/hit.h"
+
+#include "core/overlay.h"
+#include "core/statuses.h"
+
+namespace lawn {
+
+bool wears(const Unit& unit, Armour armour) {
+  const bool front_or_partial = unit.防具_特性_仅前端保护 || unit.防具_特性_仅局部保护;
+  switch (armour) {
+    case Armour::none: return false;
+    case Armour::front: return unit.防具_特性_仅前端保护;
+    case Armour::front_or_partial: return front_or_partial;
+    case Armour::front_partial_or_barefoot: return front_or_partial || unit.防具_特性_仅脚外保护;
+    case Armour::any: break;
+  }
+  return true;
+}
+
+void hit(Object& attacker, Unit& victim, const Hit& blow) {
+  const bool pierces = wears(victim, blow.pierces);
+  if (wears(victim, blow.strikes)) 输出::输出_防具伤害(attacker, victim.object(), blow.damage, blow.kind);
+  输出::输出_伤害(attacker, victim.object(), blow.damage, blow.kind, pierces);
+  if (blow.flashes) flash(victim.object());
+}
+
+void give_status(Unit& target, const StatusGift& gift) {
+  show_overlay(gift.overlay, target, gift.height.value_or(target.判断_身高 * target.属性修正_尺寸));
+  输出::输出_状态(target.object(), gift.status, gift.seconds);
+}
+
+void thaw(Unit& unit) {
+  if (unit.状态_冰冻 <= 0) return;
+  unit.状态_冰冻 = 0;
+  unit.状态_冻结 = 0;
+}
+
+}  // namespace lawn
