@@ -16,7 +16,7 @@ const Vec2 strip_cell{page_width / strip_columns, 230};
 constexpr float caption_height = 26;
 constexpr float pixels_per_unit = 64;
 /// How much of a cell the rest pose may fill; a moving one needs room.
-constexpr float still_share = 0.94f;
+constexpr float still_share = 0.9f;
 constexpr float moving_share = 0.8f;
 
 constexpr Color lawns[] = {{0.65f, 0.81f, 0.42f}, {0.59f, 0.77f, 0.37f}};
@@ -30,7 +30,7 @@ Affine fit(const Exhibit& exhibit, const Rect& cell, float share) {
   const Rect bounds{glm::min(drawn.min, Vec2{0, 0}) * scale, glm::max(drawn.max, Vec2{0, 0}) * scale};
   const Vec2 room = cell.size() * share / glm::max(bounds.size(), Vec2{1, 1});
   const float pixels = std::min({pixels_per_unit, room.x, room.y});
-  const Vec2 foot{cell.centre().x, cell.min.y + cell.size().y * 0.05f};
+  const Vec2 foot{cell.centre().x, cell.min.y + cell.size().y * 0.08f};
   return Affine::from(foot - Vec2{bounds.centre().x, bounds.min.y} * pixels, 0, Vec2{pixels * exhibit.scale});
 }
 
@@ -86,7 +86,8 @@ void Gallery::draw_strip(const Exhibit& exhibit, const Animation& animation, std
   std::vector<std::string> captions(strip_columns);
   captions[0] = fmt::format("{} {}s{}", animation.name.view(), animation.duration, animation.loops ? " loop" : "");
   for (const auto& [name, phase] : animation.events) {
-    captions[std::min(static_cast<std::size_t>(std::ceil(phase / step - 0.01f)), strip_columns - 1)] += " " + name.str();
+    captions[std::min(static_cast<std::size_t>(std::ceil(phase / step - 0.01f)), strip_columns - 1)] +=
+        " " + name.str();
   }
   // All the ground first, as a frame may reach into the next.
   std::vector<Rect> cells;

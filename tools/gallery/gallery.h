@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/armature.h"
+#include "engine/content/template.h"
 #include "engine/render/draw_list.h"
 
 namespace lawn {
