@@ -1,0 +1,60 @@
+#include "plants/plant.h"
+
+namespace lawn {
+
+void Plant::describe(Profile& profile) const { profile.state("stand", pace::idle).as(Role::stand).looping(); }
+
+Name Plant::first_state() const {
+  const bool asleep = profile().has_state("sj") && battle().游戏属性_白天 && !unit().特性_使用咖啡豆;
+  return asleep ? Name("sj") : profile().first_state;
+}
+
+void sleeps_by_day(Profile& profile, Name wakes_into) {
+  profile.state("sj", pace::idle).looping();
+  profile.state("xl", pace::idle).until("XL_END", wakes_into);
+}
+
+void Attacker::describe(Profile& profile) const {
+  Plant::describe(profile);
+  profile.scanning = Scanning::timed;
+  attack_state(profile, "attack").sends("ATTACK");
+}
+
+void Attacker::行动_状态机() {
+  drop_invalid_target();
+  face_forward();
+  consider_attack();
+  fill_interval();
+  give_up_banned_attack();
+}
+
+void Attacker::行动_目标集判断() {
+  if (ready()) scan_for_target(gather_row(row()), Pick::first);
+}
+
+void Attacker::响应_事件响应(Name event) {
+  if (event == "ATTACK") attack();
+  Plant::响应_事件响应(event);
+}
+
+void Attacker::状态改变_攻击() {
+  if (attack_due()) restart_state("attack");
+}
+
+void Attacker::consider_attack() {
+  if (!unit().特征_无法攻击 && state_rules().role == Role::stand) 状态改变_攻击();
+}
+
+void Attacker::fill_interval() {
+  if (!ready()) unit().攻击_间隔 += interval_rate() * attack_dt();
+}
+
+void Attacker::give_up_banned_attack() {
+  if (unit().特征_无法攻击 && state_rules().role == Role::attack) restart_state("stand");
+}
+
+State& attack_state(Profile& profile, Name name, Pace pace) {
+  return profile.state(name, pace).as(Role::attack).until("ATTACK_END");
+}
+
+}  // namespace lawn

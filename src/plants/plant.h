@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/actor.h"
+
+namespace lawn {
+
+/// A plant that only stands there, like a wall: the base of all plants. It is gone as soon as its health is.
+class Plant : public Actor {
+ protected:
+  void describe(Profile& profile) const override;
+  Name first_state() const override;
+  void 行动_状态机() override { face_forward(); }
+};
+
+/// Makes a class a mushroom that sleeps ("sj") if it is planted by day, until a coffee bean wakes it ("xl").
+void sleeps_by_day(Profile& profile, Name wakes_into = "stand");
+
+/// A plant that acts in a rhythm. Its interval fills; once that is full and it holds a target it plays "attack", whose
+/// "ATTACK" event is the act itself. By default it takes the first enemy ahead in its row.
+class Attacker : public Plant {
+ public:
+  Clips FIELD(音效_攻击);
+
+ protected:
+  void describe(Profile& profile) const override;
+  void 行动_状态机() override;
+  void 行动_目标集判断() override;
+  void 响应_事件响应(Name event) override;
+
+  /// Starts an attack if one is due. It is asked in every frame in which the plant stands and may attack.
+  virtual void 状态改变_攻击();
+  /// The act, on each "ATTACK" event.
+  virtual void attack() {}
+  /// Whether it may look for a target and attack. Its interval fills for as long as it is not.
+  virtual bool ready() const { return unit().攻击_间隔 >= unit().攻击_间隔上限; }
+  virtual float interval_rate() const { return 1; }
+
+  bool attack_due() const { return target() != nullptr && ready(); }
+  /// Empties the interval, give or take `jitter` seconds.
+  void reset_interval(float jitter = 0) { unit().攻击_间隔 = jitter > 0 ? random_float(-jitter, jitter) : 0; }
+
+  // The steps of the state machine, for the classes that arrange them in their own way.
+  void consider_attack();
+  void fill_interval();
+  void give_up_banned_attack();
+};
+
+/// Declares one of a plant's attacks: a state at the attack pace that ends on "ATTACK_END", or when attacks are banned.
+State& attack_state(Profile& profile, Name name, Pace pace = pace::attack);
+
+}  // namespace lawn
