@@ -1,0 +1,269 @@
+#include "core/statuses.h"
+
+#include "core/projectile.h"
+#include "core/roles.h"
+#include "tests/support/battle_test.h"
+
+namespace lawn {
+namespace {
+
+using StatusTest = BattleTest;
+
+TEST_F(StatusTest, AMessageOnlyEverLengthensATimer) {
+  Ref<Unit> zombie = dummy_zombie(3, 0);
+  for (const float seconds : {5, 2, -1}) afflict(zombie, "冰冻", seconds);
+  afflict(zombie, "公主向日葵状态", 2);
+  afflict(zombie, "穿刺满", 0);
+  afflict(zombie, "no such status", 9);
+  EXPECT_EQ(zombie->状态_冰冻, 5);
+  EXPECT_EQ(zombie->状态_公主向日葵状态时间, 2);
+  EXPECT_EQ(zombie->状态_公主向日葵状态, 0);
+  EXPECT_EQ(zombie->属性修正_穿刺抗性, 0);
+
+  Ref<Unit> fog = dummy_zombie(3, 0);
+  fog->特性_非实体单位 = true;
+  afflict(fog, "冰冻", 1);
+  afflict(fog, "受伤", 1);
+  EXPECT_EQ(fog->状态_冰冻, 0);
+  EXPECT_EQ(fog->状态_受伤, 1);
+}
+
+TEST_F(StatusTest, StatusesMultiplyRunInBattleTimeAndLeaveNothingBehind) {
+  Ref<Unit> zombie = dummy_zombie(3, 0);
+  zombie->状态_移动动画 = 2;
+  for (const Name status : {Name("冰冻"), Name("嘈杂石榴BUFF"), Name("沙子"), Name("榴莲毒素"), Name("Z射线")}) {
+    afflict(zombie, status, 2);
+  }
+  set_speed(2);
+  run_seconds(0.5f);
+  set_speed(0);
+  run_seconds(5);
+  EXPECT_EQ(zombie->属性修正_全局速度, 0.5f);
+  EXPECT_EQ(zombie->属性修正_移动速度, 2 * 2.5f * 0.5f);
+  EXPECT_EQ(zombie->状态_伤害抗性, 1.25f);
+  EXPECT_TRUE(zombie->特征_无法攻击 && zombie->特性_无法被子弹检测 && zombie->状态_中毒);
+
+  set_speed(1);
+  run_seconds(1.1f);
+  EXPECT_NEAR(lost_health(zombie), 2 * 35, 1.5f);
+  EXPECT_EQ(zombie->属性修正_全局速度, 1);
+  EXPECT_EQ(zombie->属性修正_移动速度, 2);
+  EXPECT_EQ(zombie->颜色_当前颜色, Color{});
+  EXPECT_FALSE(zombie->特征_无法攻击 || zombie->特性_无法被子弹检测 || zombie->状态_中毒);
+}
+
+TEST_F(StatusTest, EachStatusScalesSpeedsAndDamageAsPromised) {
+  const struct {
+    Name status;
+    float global, walk, attack, dealt, taken;
+  } cases[] = {
+      {"Z护盾", 1, 1, 1, 1, 0},
+      {"Z科技兴奋剂", 1.5f, 1, 1, 1, 1},
+      {"双子向日葵BUFF", 1.35f, 1, 1, 1, 1},
+      {"吃了宅宅萝卜", 2, 1, 1, 2, 0.5f},
+      {"嘈杂石榴BUFF", 1, 2.5f, 1.5f, 1, 1.25f},
+      {"小弟芽BUFF", 1.25f, 1, 1, 1.25f, 1},
+      {"幽灵辣椒攻击", 0.8f, 1, 1, 1, 1},
+      {"毒樟木毒素", 1, 0.75f, 1, 0.75f, 1},
+      {"沉重", 1, 0.8f, 1, 0.8f, 1},
+      {"油糊地衣油糊", 1, 0.7f, 1, 1, 1},
+      {"法老王BUFF", 1.5f, 1, 1, 1, 1},
+      {"美人樱BUFF", 1, 1, 1, 1, 0.75f},
+      {"蝴蝶兰加速", 1.4f, 1, 1, 1, 1},
+      {"豌豆田BUFF", 1, 1, 1.25f, 1, 1},
+      {"闹鬼幽灵", 0.5f, 1, 1, 1, 1},
+      {"骑士狂暴", 3, 1, 1, 1, 1},
+      {"魅惑", 1, 0.75f, 1, 1.25f, 1},
+      {"鲜血花圈", 4, 1, 1, 1, 1},
+      {"眩晕", 0, 1, 1, 1, 1},
+  };
+  for (const auto& c : cases) {
+    Ref<Unit> u = dummy_zombie(3, 0);
+    afflict(u, c.status, 1);
+    run_frames(1);
+    EXPECT_EQ(std::tie(u->属性修正_全局速度, u->属性修正_移动速度, u->属性修正_攻击速度, u->属性修正_伤害值,
+                       u->状态_伤害抗性),
+              std::tie(c.global, c.walk, c.attack, c.dealt, c.taken))
+        << c.status;
+  }
+}
+
+TEST_F(StatusTest, TheSatedPushGoesByTheSlowedWalk) {
+  Ref<Unit> zombie = dummy_zombie(3, 0);
+  afflict(zombie, "吃饱", 1);
+  afflict(zombie, "沙子", 2);
+  run_seconds(2);
+  EXPECT_NEAR(zombie->position().x, -0.5f, 0.02f);
+}
+
+TEST_F(StatusTest, LaterTintsDominate) {
+  Ref<Unit> zombie = dummy_zombie(3, 0);
+  afflict(zombie, "受伤", 1);
+  afflict(zombie, "毒爆菇BUFF", 1);
+  run_frames(1);
+  EXPECT_EQ(zombie->颜色_当前颜色, (Color{2.9375f, 3.25f, 2.9375f}));
+}
+
+TEST_F(StatusTest, AFreezeLastsAsLongAsItsIceAndHoldsTheChill) {
+  Ref<Unit> encased = dummy_zombie(3, 0);
+  Ref<Unit> bare = dummy_zombie(3, 0);
+  run_frames(1);
+  afflict(encased, "冰冻", 3);
+  afflict(encased, "冻结", 1);
+  afflict(encased, "冰封", 4);
+  afflict(bare, "冻结", 4);
+  run_frames(1);
+  EXPECT_EQ(bare->属性修正_全局速度, 0);
+  run_frames(1);
+  EXPECT_EQ(bare->属性修正_全局速度, 1);
+
+  run_seconds(3.8f);
+  EXPECT_EQ(encased->属性修正_全局速度, 0);
+  EXPECT_EQ(encased->状态_钝击抗性, 2);
+  EXPECT_EQ(encased->状态_冰冻, 3);
+  run_seconds(0.3f);
+  EXPECT_EQ(encased->属性修正_全局速度, 0.5f);
+}
+
+TEST_F(StatusTest, AurasStackOnTheInitialDamageUntilTheirClockRunsOut) {
+  Ref<Unit> knight = dummy_plant(3, 0);
+  knight->攻击_伤害值 = 100;
+  knight->种族_骑士 = true;
+  knight->状态_公主向日葵状态 = 5;
+  knight->状态_迅猛萝幼苗BUFF = 1.5f;
+  afflict(knight, "公主向日葵状态", 1);
+  run_seconds(0.5f);
+  EXPECT_FLOAT_EQ(knight->攻击_伤害值, 100 + 3 * 35 + 2 * 25);
+  EXPECT_EQ(knight->状态_伤害抗性, 0.421875f);
+  run_seconds(0.6f);
+  EXPECT_EQ(knight->攻击_伤害值, 150);
+}
+
+TEST_F(StatusTest, InEndlessScenesEachCampKnowsOnlyItsOwnStatuses) {
+  level().无尽模式 = true;
+  const struct {
+    Name status;
+    float plant_speed, zombie_speed;
+  } cases[] = {{"电磁", 1, 1}, {"冰冻", 1, 0.5f}, {"小弟芽BUFF", 1.25f, 1}, {"超新星晕眩", 0, 0}, {"照射", 0.9f, 0.9f}};
+  for (const auto& c : cases) {
+    const std::pair<Ref<Unit>, float> bearers[] = {{dummy_plant(3, 0), c.plant_speed},
+                                                   {dummy_zombie(3, 0), c.zombie_speed}};
+    for (const auto& [unit, speed] : bearers) {
+      afflict(unit, c.status, 1);
+      run_frames(2);
+      EXPECT_EQ(unit->属性修正_全局速度, speed) << c.status;
+      EXPECT_EQ((*unit).*status_timer(c.status) < 1, speed != 1) << c.status;
+    }
+  }
+}
+
+TEST_F(StatusTest, ThePharaohsBlessingRunsOutForEndlessZombiesToo) {
+  level().无尽模式 = true;
+  Ref<Unit> zombie = dummy_zombie(3, 0);
+  zombie->生命值_临界值 = 70;
+  afflict(zombie, "法老王BUFF", 1);
+  hurt(zombie, 2 * dummy_health);
+  EXPECT_EQ(zombie->生命值_当前值, 1);
+
+  zombie->生命值_当前值 = 0;
+  zombie->状态机_状态 = "death";
+  run_frames(1);
+  EXPECT_EQ(zombie->状态机_状态, Name("stand"));
+  EXPECT_EQ(zombie->属性修正_全局速度, 1);
+
+  run_seconds(1);
+  hurt(zombie, 20);
+  EXPECT_FALSE(zombie->alive());
+}
+
+TEST_F(StatusTest, SteelSpikesCancelPierceResistanceButNotImmunity) {
+  const struct {
+    bool endless;
+    float armour_factor, expected;
+  } cases[] = {{false, 0.25f, 4 * 1.5f}, {true, 0.25f, 4}, {false, 0, 2 * 1.5f}};
+  for (const auto& c : cases) {
+    level().无尽模式 = c.endless;
+    Ref<Unit> zombie = dummy_zombie(3, 0);
+    zombie->属性修正_穿刺抗性 = 0.5f;
+    zombie->防具_当前值 = 100;
+    zombie->防具_修正_穿刺抗性 = c.armour_factor;
+    afflict(zombie, "钢地刺BUFF", 1);
+    afflict(zombie, "荆棘剑龙BUFF", 1);
+    run_frames(1);
+    EXPECT_EQ(zombie->状态_穿刺抗性, c.expected);
+  }
+}
+
+TEST_F(StatusTest, TheExperimentSwitchIsOffAtTwoYetSomeRulesMultiplyByIt) {
+  Ref<Unit> zombie = dummy_zombie(3, 0);
+  afflict(zombie, "伤残", 9);
+  afflict(zombie, "国王菇BUFF", 9);
+  for (const int value : {0, 1, 2}) {
+    key::开关实验模式.set(value);
+    run_frames(1);
+    EXPECT_FLOAT_EQ(zombie->属性修正_移动速度, 0.75f + 0.1f * static_cast<float>(value));
+    EXPECT_EQ(zombie->属性修正_伤害值, value == 1 ? 1.5f : 1.3f);
+  }
+}
+
+TEST_F(StatusTest, TheBoxKeepsItsWorldHeightAtAnySizeButZero) {
+  Ref<Unit> zombie = dummy_zombie(3, 0);
+  const BoxCollider& box = *zombie->object().get<BoxCollider>();
+  for (const float size : {2, 0}) {
+    zombie->属性修正_尺寸 = size;
+    run_frames(1);
+    EXPECT_EQ(box.size.y, 0.5f);
+    EXPECT_EQ(box.offset.y, 0.25f);
+  }
+}
+
+class TestLender final : public Component, public ShotSource {
+  Template shot_template() const override { return find_template("test_kernel"); }
+  Template big_shot_template() const override { return find_template("test_butter"); }
+};
+REGISTER(TestLender);
+
+TEST_F(StatusTest, BorrowedShotsComeOnceASecondAndMakeNoUnit) {
+  author(R"(
+Obj_玉米投手: {extends: Obj_dummy_plant, TestLender: {}}
+test_kernel: {Data_子弹主属性: {}}
+test_butter: {Data_子弹主属性: {}}
+)");
+  level().模式_PVP = level().阵营2.大锅 = true;
+  Ref<Unit> hedgehog = dummy_plant(3, 0);
+  hedgehog->标签 = "刺猬";
+  hedgehog->攻击_伤害值 = 30;
+  hedgehog->射击_子弹数量 = 1.5f;
+  afflict(hedgehog, "玉米粒", 1);
+  afflict(hedgehog, "黄油", 1);
+  run_seconds(1.5f);
+  EXPECT_EQ(instances("test_kernel").size(), 4u);
+  ASSERT_EQ(instances("test_butter").size(), 4u);
+  EXPECT_EQ(level().资源_阳光2, 0);
+
+  const auto& shot = *instances("test_butter").back()->get<Data_子弹主属性>();
+  EXPECT_EQ(shot.攻击_伤害值, 30);
+  EXPECT_EQ(shot.判断_行, 3);
+  EXPECT_NEAR(shot.object().position().x, 1.5f, 0.3f);
+
+  hedgehog->射击_子弹数量 = 1e30f;
+  run_seconds(1);
+  EXPECT_EQ(instances("test_butter").size(), 1004u);
+}
+
+TEST_F(StatusTest, ADodgerLeavesItsPlaceOnlyWhileItFlashes) {
+  author("Tx_特效_大蒜换行: {TX_大蒜换行: {}}");
+  level().走位 = true;
+  Ref<Unit> plant = dummy_plant(3, -1);
+  plant->移动_移动速度 = 0.5f;
+  run_frames(5);
+  const float y = plant->position().y;
+  EXPECT_EQ(y, row_y(3) - 0.5f);
+  afflict(plant, "受伤", 0.01f);
+  run_frames(1);
+  EXPECT_NEAR(plant->position().y, y + 1, 0.1f);
+  EXPECT_EQ(instances("Tx_特效_大蒜换行").size(), 1u);
+}
+
+}  // namespace
+}  // namespace lawn
