@@ -32,6 +32,48 @@ TEST_F(UnitTest, DifficultyMultipliesZombiesAndAnUnsetOneCountsAsOne) {
   }
 }
 
+TEST_F(UnitTest, PerksExperimentsAndLevelRulesChangeAUnitAsItStarts) {
+  const auto started = [this](Ref<Unit> unit) {
+    unit->攻击_伤害值 = 20;
+    unit->攻击_范围 = 30;
+    run_frames(1);
+    return unit;
+  };
+  key::开关实验模式.set(1);
+  level().level_title = "缩衣减食";
+  Ref<Unit> fume = started(tagged(dummy_plant(3, 0), "大喷菇"));
+  EXPECT_EQ(fume->攻击_伤害值, (20 - 5) * 0.5f);
+  EXPECT_EQ(fume->攻击_范围, 32);
+  EXPECT_EQ(fume->生命值_上限值, dummy_health / 2);
+  EXPECT_EQ(fume->生命值_当前值, dummy_health);
+
+  level().模式_PVP = true;
+  level().阵营2 = {.负重训练 = true, .士兵营地 = true, .心之柔 = true};
+  Ref<Unit> zombie = started(dummy_zombie(3, 0));
+  EXPECT_FLOAT_EQ(zombie->生命值_当前值, dummy_health * 1.75f * 0.95f);
+  EXPECT_EQ(zombie->攻击_范围, 10);
+  EXPECT_EQ(started(dummy_plant(3, 0))->攻击_伤害值, 20);
+}
+
+TEST_F(UnitTest, SomeDeathsLeaveNewPlants) {
+  author(
+      "Obj_小喷菇: {extends: Obj_dummy_plant}\nObj_彼岸花: {extends: Obj_dummy_plant, Data_单位主属性: {标签: "
+      "彼岸花}}");
+  level().挑战关卡标签 = "蘑菇派对";
+  dummy_plant(3, -1)->生命值_当前值 = 0;
+  run_frames(2);
+  ASSERT_EQ(instances("Obj_小喷菇").size(), 1u);
+
+  level().无尽模式数 = roguelike_mode;
+  key::肉鸽_彼岸不死.set(200);
+  Ref<Unit> lily = place("彼岸花", 1, -1);
+  afflict(lily, "鲜血花圈", 1);
+  kill(lily);
+  EXPECT_GT(units("彼岸花").size(), 180u);
+  const Vec2 taken = instances("Obj_小喷菇")[0]->position();
+  for (const Unit* sprout : units("彼岸花")) EXPECT_NE(sprout->position(), taken);
+}
+
 TEST_F(UnitTest, RoguelikeItemsGrowBothSides) {
   level().无尽模式 = level().更高难度开启 = level().竞赛模式 = true;
   level().无尽模式数 = 6;
@@ -132,6 +174,12 @@ TEST_F(UnitTest, KnockbackDecaysAndStopsAtTheBaseLineExceptForBalloons) {
   EXPECT_EQ(free->击退_击退距离, 0);
   EXPECT_NEAR(cornered->position().x, line, 0.05f);
   EXPECT_NEAR(balloon->position().x, line + 1.5f, 0.05f);
+
+  use_lawn("suburb_lawn", "场景_沙盒_郊外白天");
+  Ref<Unit> suburban = dummy_zombie(3, 15);
+  afflict(suburban, "一次性击退", 3);
+  run_seconds(3);
+  EXPECT_NEAR(suburban->position().x, 16.5f, 0.05f);
 }
 
 TEST_F(UnitTest, ThornsPulseAtEnemiesAndBurningThornsAtEveryoneOnceASecond) {
