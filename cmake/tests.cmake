@@ -7,3 +7,13 @@ foreach(shard RANGE ${last_shard})
 endforeach()
 
 add_test(NAME content COMMAND lawnline-check)
+
+set(screen_dir ${PROJECT_BINARY_DIR}/screen)
+file(MAKE_DIRECTORY ${screen_dir})
+add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1280x720x24 -fbdir ${screen_dir}"
+                             $<TARGET_FILE:lawnline-tests> --gtest_filter=RealWindow.*)
+set_tests_properties(window PROPERTIES ENVIRONMENT "LAWNLINE_SCREEN_DIR=${screen_dir};SDL_VIDEODRIVER=x11")
+
+add_test(NAME no_display COMMAND sh -c "env -i $<TARGET_FILE:lawnline> 2>&1; echo status $?")
+set_tests_properties(no_display PROPERTIES TIMEOUT 20 PASS_REGULAR_EXPRESSION
+                                           "^lawnline: there is no display[^\n]*\nstatus 1\n$")

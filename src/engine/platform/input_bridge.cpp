@@ -73,8 +73,6 @@ void InputBridge::feed(const SDL_Event& event) {
 
 void InputBridge::feed_finger(const SDL_Event& event) {
   const SDL_TouchFingerEvent& touch = event.tfinger;
-  // A touchpad reports fingers too, but it moves the mouse.
-  if (SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
   if (event.type == SDL_FINGERDOWN && !finger_) finger_ = touch.fingerId;
   if (finger_ != touch.fingerId) return;
 

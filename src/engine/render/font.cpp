@@ -16,7 +16,7 @@ namespace {
 using Glyphs = std::span<TextLayout::Glyph>;
 
 constexpr int measuring_pixels = 1000;    // Large, as advances come in whole pixels.
-constexpr float baseline_drop = 0.36f;    // From the middle of a Chinese character to its baseline, in sizes.
+constexpr float baseline_drop = 0.375f;   // From the middle of a Chinese character to its baseline, in sizes.
 constexpr float wrap_tolerance = 1.001f;  // A text fits a box of its own measured width.
 constexpr char32_t replacement = U'\uFFFD';
 
