@@ -54,8 +54,6 @@ class Input {
   const std::string& composition() const { return composition_; }
 
   Vec2 screen_size{1280, 720};
-  /// The real seconds between the last two pictures shown. For a frame-rate display, never for rules.
-  float display_frame_time = 1.0f / 60;
   /// Set while a field wants text: the platform then shows the keyboard or the input method near `text_area`.
   bool wants_text = false;
   Rect text_area;

@@ -100,7 +100,6 @@ void Application::show() {
   notices_.draw(picture_);
   renderer_.paint(picture_);
   window_.present();
-  world_.input().display_frame_time = lap(last_shown_);
 }
 
 }  // namespace lawn

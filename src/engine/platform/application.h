@@ -52,7 +52,6 @@ class Application {
   NoticeBanner notices_;
   DrawList picture_;
   Clock::time_point last_tick_ = Clock::now();
-  Clock::time_point last_shown_ = Clock::now();
   bool in_background_ = false;
 };
 
