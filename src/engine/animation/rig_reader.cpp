@@ -92,7 +92,9 @@ class SkeletonBuilder {
     for (const ArtPart& picture : parts_) {
       if (bone_name(picture.id) != name) continue;
       const std::size_t index = display_index(picture.id);
-      if (index >= bone.displays.size()) bone.displays.resize(index + 1);
+      // A display that the drawing skips repeats the one before it.
+      const Bone::Display last = bone.displays.empty() ? Bone::Display{} : bone.displays.back();
+      if (index >= bone.displays.size()) bone.displays.resize(index + 1, last);
       bone.displays[index] = {picture.sprite, picture.pivot.value_or(Vec2{})};
     }
     return bone;

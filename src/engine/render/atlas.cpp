@@ -73,8 +73,8 @@ class Art {
   }
 
   void read_sheet(const std::string& name, std::istream& words) {
-    sheets_.push_back({.file = folder() + name});
-    words >> sheet_size_.x >> sheet_size_.y;
+    Texture& sheet = sheets_.emplace_back(Texture{.file = folder() + name});
+    words >> sheet.width >> sheet.height;
   }
 
   void read_sprite(const std::string& name, std::istream& words) {
@@ -84,7 +84,8 @@ class Art {
     SpriteFrame& sprite = frame(name);
     sprite.texture = &sheets_.back();
     sprite.bounds = {bottom_left, bottom_left + size / Sprite::art_units_per_world_unit};
-    sprite.uv = {pixel / sheet_size_, (pixel + pixels) / sheet_size_};
+    const Vec2 sheet_size{sheets_.back().width, sheets_.back().height};
+    sprite.uv = {pixel / sheet_size, (pixel + pixels) / sheet_size};
   }
 
   Vec2 anchor(std::string_view name) const {
@@ -96,7 +97,6 @@ class Art {
   std::string stem_;
   std::vector<ArtPart> parts_;
   std::deque<Texture> sheets_;
-  Vec2 sheet_size_{1, 1};
   std::map<std::string, SpriteFrame, std::less<>> frames_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/font.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/picture_pages.h"
 
 namespace lawn {
 namespace {
@@ -56,6 +57,7 @@ void DrawList::reset(Vec2 screen, Color background) {
   quads_.clear();
   batches_.clear();
   trim_glyph_atlas();
+  trim_picture_pages();
 }
 
 void DrawList::sprite(Sprite sprite, const Affine& transform, Color tint) {
@@ -128,10 +130,12 @@ void DrawList::pop_clip() {
 
 void DrawList::add(const Texture* texture, const Rect& area, const Rect& uv, const Affine& to_screen, Color tint) {
   if (tint.a <= 0) return;
-  if (clip_changed_ || batches_.back().texture != texture) batches_.push_back({texture, clips_.back(), 0});
+  const auto [page, on_page] = on_shared_page(texture, uv);
+  if (clip_changed_ || batches_.back().texture != page) batches_.push_back({page, clips_.back(), 0});
   clip_changed_ = false;
   ++batches_.back().quads;
-  quads_.push_back({to_screen.point(area.min), to_screen.x * area.size().x, to_screen.y * area.size().y, uv, tint});
+  quads_.push_back(
+      {to_screen.point(area.min), to_screen.x * area.size().x, to_screen.y * area.size().y, on_page, tint});
 }
 
 }  // namespace lawn

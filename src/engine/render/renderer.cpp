@@ -84,8 +84,9 @@ void upload_coverage(int side, const std::uint8_t* coverage) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-void upload_picture(const std::string& file) {
-  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+Surface load_premultiplied(const std::string& file) {
   Surface picture(IMG_Load(file.c_str()), SDL_FreeSurface);
   if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
     picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -98,16 +99,58 @@ void upload_picture(const std::string& file) {
       pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->w, picture->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels);
+  return picture;
+}
+
+void use_mip_levels() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last_mip_level);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+void upload_picture(const std::string& file) {
+  const Surface picture = load_premultiplied(file);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->w, picture->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels);
+  use_mip_levels();
   glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void allocate_page(int side) {
+  for (int level = 0; level <= last_mip_level; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, side >> level, side >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  use_mip_levels();
+}
+
+/// Shrinks RGBA pixels to half their width and height, in place.
+void halve(std::uint8_t* pixels, int width, int height) {
+  const std::ptrdiff_t row = std::ptrdiff_t{4} * width;
+  std::uint8_t* out = pixels;
+  for (int y = 0; y + 1 < height; y += 2) {
+    const std::uint8_t* in = pixels + y * row;
+    for (int x = 0; x + 1 < width; x += 2, in += 8) {
+      for (int c = 0; c < 4; ++c) *out++ = (in[c] + in[c + 4] + in[c + row] + in[c + row + 4] + 2) / 4;
+    }
+  }
+}
+
+/// The sheet's mip levels are made here, which is far less work than making the whole page's again.
+void paste(const Texture::PlacedSheet& placed) {
+  const Surface picture = load_premultiplied(placed.sheet->file);
+  for (int level = 0; level <= last_mip_level; ++level) {
+    const int width = picture->w >> level;
+    const int height = picture->h >> level;
+    glTexSubImage2D(GL_TEXTURE_2D, level, placed.x >> level, placed.y >> level, width, height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, picture->pixels);
+    halve(static_cast<std::uint8_t*>(picture->pixels), width, height);
+  }
 }
 
 void upload(const Texture* texture) {
   constexpr std::uint8_t solid = 255;
   if (!texture) {
     upload_coverage(1, &solid);
+  } else if (!texture->sheets.empty()) {
+    allocate_page(texture->side);
   } else if (texture->file.empty()) {
     upload_coverage(texture->side, texture->coverage.data());
   } else {
@@ -189,10 +232,14 @@ void Renderer::bind(const Texture* texture) {
   if (copy.id == 0) glGenTextures(1, &copy.id);
   glBindTexture(GL_TEXTURE_2D, copy.id);
   const int revision = texture ? texture->revision : 0;
-  if (copy.revision != revision) upload(texture);
-  copy.revision = revision;
+  if (copy.revision != revision) {
+    upload(texture);
+    copy.revision = revision;
+    copy.sheets_pasted = 0;
+  }
+  while (texture && copy.sheets_pasted < texture->sheets.size()) paste(texture->sheets[copy.sheets_pasted++]);
   copy.last_painted = paintings_;
-  if (texture && !texture->file.empty()) {
+  if (texture && texture->coverage.empty()) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(texture_limit() - 1, 0, last_mip_level));
   }
 }

@@ -33,6 +33,7 @@ class Renderer {
   struct Upload {
     unsigned id = 0;
     int revision = -1;
+    std::size_t sheets_pasted = 0;
     std::int64_t last_painted = 0;
   };
 
