@@ -105,7 +105,8 @@ TEST_F(ArmatureTest, AnAnimationKeysADisplayOnlyIfTheControllerLetsIt) {
   armature->set_display("铁桶", 2);
   armature->play("gape");
   advance(0.75f);
-  for (const auto& [controller, shown] : {std::pair<std::string_view, int>{"", 1}, {"gape", 1}, {"death0", -1}, {"null", -1}}) {
+  for (const auto& [controller, shown] :
+       {std::pair<std::string_view, int>{"", 1}, {"gape", 1}, {"death0", -1}, {"null", -1}}) {
     armature->set_controller("嘴", Name(controller));
     EXPECT_EQ(armature->display("嘴"), shown) << controller;
   }

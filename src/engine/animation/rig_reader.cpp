@@ -9,9 +9,9 @@ ENUM_NAMES(Bone::Joint, "fixed", "loose", "planted");
 
 namespace {
 
-/// Where a part turns if its drawing does not say: at the drawing's origin, or at the middle of its box or of one side.
-enum class PivotGuess { centre, origin, top, bottom, left, right };
-ENUM_NAMES(PivotGuess, "centre", "origin", "top", "bottom", "left", "right");
+/// Where a part turns if its drawing does not say: a place in its box, the origin, or the ground beneath it.
+enum class PivotGuess { centre, origin, top, bottom, left, right, ground };
+ENUM_NAMES(PivotGuess, "centre", "origin", "top", "bottom", "left", "right", "ground");
 
 struct BoneEntry {
   std::optional<Name> FIELD(on);
@@ -29,7 +29,8 @@ Vec2 guess_pivot(PivotGuess guess, const Rect& box) {
                          middle + Vec2{0, reach.y},
                          middle - Vec2{0, reach.y},
                          middle - Vec2{reach.x, 0},
-                         middle + Vec2{reach.x, 0}};
+                         middle + Vec2{reach.x, 0},
+                         {middle.x, 0}};
   return places[static_cast<int>(guess)];
 }
 
