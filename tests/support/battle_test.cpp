@@ -15,7 +15,7 @@ Obj_dummy_plant:
 Obj_dummy_zombie:
   extends: body
   with: {{health: {0}}}
-  Data_单位主属性: {{标签: dummy_zombie, 判断_阵营: 2, 判断_前进方向: -1, 判断_当前方向: -1, 判断_身高: 3, 判断_移动型单位: true}}
+  Data_单位主属性: {{标签: dummy_zombie, 判断_阵营: 2, 判断_前进方向: -1, 判断_当前方向: -1, 判断_身高: 1.5, 判断_移动型单位: true}}
 )",
                      dummy_health));
   author(R"(
