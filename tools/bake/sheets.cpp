@@ -43,19 +43,22 @@ Surface make_surface(int width, int height) {
   return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
 }
 
-Svg parse(const SpriteJob& job) {
-  Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(job.svg.data()), job.svg.size(), nullptr),
+Svg parse(const SpriteJob& job, std::string_view root_attributes = {}) {
+  constexpr std::string_view root = "<svg";
+  std::string text = job.svg;
+  text.insert(text.find(root) + root.size(), root_attributes);
+  Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr),
           g_object_unref);
   if (!svg) throw DrawingFault(job.where, "is not valid SVG");
   return svg;
 }
 
 /// The authored box, or else a box that surely holds all the ink.
-RsvgRectangle measure(const SpriteJob& job, RsvgHandle* svg) {
+RsvgRectangle measure(const SpriteJob& job) {
   if (!job.box.empty()) return {job.box[0], job.box[1], job.box[2], job.box[3]};
   constexpr double slack = 2;
   RsvgRectangle ink{};
-  rsvg_handle_get_geometry_for_layer(svg, nullptr, &viewport, &ink, nullptr, nullptr);
+  rsvg_handle_get_geometry_for_layer(parse(job).get(), nullptr, &viewport, &ink, nullptr, nullptr);
   return {ink.x - slack, ink.y - slack, ink.width + 2 * slack, ink.height + 2 * slack};
 }
 
@@ -77,8 +80,7 @@ PixelRect inked_pixels(cairo_surface_t* surface) {
 }
 
 Painting paint(const SpriteJob& job) {
-  const Svg svg = parse(job);
-  const RsvgRectangle box = measure(job, svg.get());
+  const RsvgRectangle box = measure(job);
   if (box.width <= 0 || box.height <= 0 || job.resolution <= 0) throw DrawingFault(job.where, "has no size");
   const double resolution = std::min(job.resolution, sprite_limit / std::max(box.width, box.height));
   const int width = static_cast<int>(std::ceil(box.width * resolution));
@@ -87,9 +89,11 @@ Painting paint(const SpriteJob& job) {
 
   Painting painting{.job = &job, .surface = make_surface(width, height)};
   const Pen pen(cairo_create(painting.surface.get()), cairo_destroy);
-  cairo_scale(pen.get(), 1 / unit_x, 1 / unit_y);
-  cairo_translate(pen.get(), -box.x, -box.y);
-  if (!rsvg_handle_render_document(svg.get(), pen.get(), &viewport, nullptr)) {
+  // A view box, and not the pen's transform, since whatever has an opacity is cut off at the viewport.
+  const Svg svg = parse(
+      job, fmt::format(R"( viewBox="{} {} {} {}" preserveAspectRatio="none")", box.x, box.y, box.width, box.height));
+  const RsvgRectangle whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  if (!rsvg_handle_render_document(svg.get(), pen.get(), &whole, nullptr)) {
     throw DrawingFault(job.where, "cannot be painted");
   }
   cairo_surface_flush(painting.surface.get());
