@@ -61,6 +61,20 @@ class BattleState : public Component {
   float 打雷间隔 = 0;
   float 刷新判断间隔 = 0;
 
+  // The two players' card bars, and the pools that random seeds draw from. `cards_under` lists their cards.
+  Ref<Object> FIELD(UI_卡牌框);
+  Ref<Object> FIELD(UI_卡牌框2);
+  Ref<Object> FIELD(UI_随机_总选卡框);
+  Ref<Object> FIELD(UI_随机_总选卡框_一阶段);
+  Ref<Object> FIELD(UI_随机_总选卡框_一阶段1);
+  Ref<Object> FIELD(UI_随机_总选卡框_一阶段2);
+  Ref<Object> FIELD(UI_随机_总选卡框_二阶段);
+  Ref<Object> FIELD(UI_随机_总选卡框_二阶段1);
+  Ref<Object> FIELD(UI_随机_总选卡框_二阶段2);
+  Ref<Object> FIELD(UI_随机_总选卡框_三阶段);
+  Ref<Object> FIELD(UI_随机_总选卡框_四阶段);
+  Ref<Object> FIELD(UI_随机_总选卡框_五阶段);
+
   // Endless mode 3.
   int 无尽3每波分数 = 0;   ///< Brains eaten in this wave.
   int FIELD(向日葵数, 0);  ///< Sunflowers that a wave places...
@@ -112,6 +126,7 @@ class BattleState : public Component {
 
   /// Every camp but the first draws on the second currency.
   int& currency(int camp) { return camp == 1 ? 资源_阳光 : 资源_阳光2; }
+  Object* bar(int camp) const { return camp == 1 ? UI_卡牌框 : UI_卡牌框2; }
   /// None for the camps that no player has.
   Perks perks(int camp) const { return camp == 1 ? 阵营1 : camp == 2 ? 阵营2 : Perks{}; }
 
