@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "core/profile.h"
+#include "engine/animation/armature.h"
+#include "tests/support/battle_test.h"
+
+namespace lawn {
+namespace {
+
+using PlantTest = BattleTest;
+
+TEST_F(PlantTest, APeaShooterDealsTwentyEverySecondAndAHalfToItsOwnRowOnly) {
+  place("豌豆射手", 3, 0);
+  const Ref<Unit> behind = dummy_zombie(3, -3);
+  const Ref<Unit> beside = dummy_zombie(2, 3);
+  EXPECT_FALSE(run_until([] { return !instances("QZ_子弹_豌豆射手").empty(); }, 4));
+  const Ref<Unit> ahead = dummy_zombie(3, 5);
+  run_seconds(30);
+  EXPECT_NEAR(lost_health(ahead), 400, 20);
+  EXPECT_EQ(lost_health(behind) + lost_health(beside), 0);
+}
+
+TEST_F(PlantTest, ItIsMirroredScaledAndSortedFromItsFirstFrame) {
+  const Ref<Unit> shooter = place("豌豆射手", 3, 0);
+  shooter->判断_前进方向 = -1;
+  shooter->属性修正_尺寸 = 2;
+  shooter->判断_高度 = 0.5f;
+  const Ref<Unit> enemy = dummy_zombie(3, -6);
+  run_frames(1);
+  EXPECT_EQ(shooter->object().local_scale, Vec2(-2, 2));
+  EXPECT_EQ(shooter->Data_Arm->object().local_position, Vec2(0, 0.5f));
+  EXPECT_EQ(shooter->Data_Arm->object().get<SortingGroup>()->order, 150);
+  EXPECT_TRUE(run_until([&] { return lost_health(enemy) > 0; }, 3));
+  shooter->生命值_当前值 = 0;
+  run_frames(1);
+  EXPECT_FALSE(shooter);
+}
+
+TEST_F(PlantTest, APauseFreezesAnAttackAndABanAbandonsIt) {
+  const Ref<Unit> shooter = place("豌豆射手", 3, 0);
+  const Ref<Unit> enemy = dummy_zombie(3, 5);
+  ASSERT_TRUE(run_until([&] { return shooter->状态机_状态 == "attack"; }, 3));
+  set_speed(0);
+  run_seconds(2);
+  EXPECT_EQ(shooter->状态机_状态, "attack");
+  set_speed(1);
+  shooter->状态_无法攻击 = true;
+  run_seconds(2);
+  EXPECT_EQ(shooter->Data_Arm->playing(), "stand0");
+  EXPECT_EQ(lost_health(enemy), 0);
+  shooter->状态_无法攻击 = false;
+  EXPECT_TRUE(run_until([&] { return lost_health(enemy) > 0; }, 1));
+}
+
+TEST_F(PlantTest, ASunflowerPaysItsOwnCamp) {
+  place("向日葵", 3, 0);
+  place("向日葵", 1, 0)->判断_阵营 = 2;
+  const auto sun = level().currency(1);
+  const auto other_sun = level().currency(2);
+  run_seconds(33);
+  EXPECT_EQ(level().currency(1) - sun, 50);
+  EXPECT_EQ(level().currency(2) - other_sun, 50);
+}
+
+TEST_F(PlantTest, ASunflowerRestsInASandboxAndStopsUnderTheRuleAgainstSun) {
+  level().沙盒模式 = true;
+  place("向日葵", 3, 0);
+  const auto sun = level().currency(1);
+  run_seconds(15);
+  EXPECT_EQ(level().currency(1), sun);
+  level().沙盒模式 = false;
+  battle().游戏规则_植物不生产阳光 = true;
+  run_seconds(45);
+  EXPECT_EQ(level().currency(1) - sun, 25) << "only the sun that was ready";
+}
+
+TEST_F(PlantTest, AProfileNamesWhatARigLacks) {
+  Profile profile;
+  profile.state("stand", pace::idle).looping();
+  profile.state("attack", pace::attack).looping().sends("ATTACK").until("SPELL_END");
+  profile.state("spell", pace::plain);
+  profile.slot("head", 2);
+  EXPECT_THAT(profile.faults_of(*find_rig(content, "pea_shooter")),
+              testing::ElementsAre("must loop attack0", "must send SPELL_END in attack0", "has no animation spell0",
+                                   "has no display 1 of a slot head"));
+}
+
+TEST_F(PlantTest, AUnitOfNoSizeWalksAtNoPace) {
+  const Ref<Unit> unit = dummy_zombie(3, 0);
+  unit->属性修正_尺寸 = 0;
+  EXPECT_EQ(pace::walk.time_scale(*unit), 0);
+}
+
+}  // namespace
+}  // namespace lawn
