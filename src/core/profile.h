@@ -31,8 +31,15 @@ inline constexpr Pace walk{.modifier = &Unit::属性修正_移动速度, .slower
 inline constexpr Pace attack{.modifier = &Unit::属性修正_攻击速度};
 }  // namespace pace
 
-/// What a state is to its skeleton, whatever its name. A unit that may not attack gives up any `attack` state.
-enum class Role { other, stand, walk, attack };
+/// What a state is to its skeleton, whatever its name.
+enum class Role {
+  other,
+  stand,
+  walk,
+  attack,   ///< Given up by a unit that may not attack.
+  barrage,  ///< An attack that a zombie also gives up when it loses its target.
+  bite,     ///< A barrage that does its damage in every frame.
+};
 
 /// One state of a behaviour, and what its animation must provide.
 struct State {
