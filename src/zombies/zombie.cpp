@@ -73,7 +73,7 @@ void Zombie::lose(const Limb& limb) {
 }
 
 void Zombie::bleed() {
-  if (tier() == anatomy_->headless_tier()) unit().生命值_当前值 -= anatomy_->bleed * battle_dt();
+  if (!has_head() && tier() == anatomy_->headless_tier()) unit().生命值_当前值 -= anatomy_->bleed * battle_dt();
 }
 
 void Zombie::die() {

@@ -84,7 +84,7 @@ class Zombie : public Actor {
   /// Called in every frame without health.
   virtual void die();
   /// Whether it can still do harm.
-  virtual bool has_head() const { return tier() < anatomy_->headless_tier(); }
+  virtual bool has_head() const { return anatomy_->limbs.empty() || tier() < anatomy_->headless_tier(); }
 
   /// What the present state does.
   Role role() const { return state_rules().role; }

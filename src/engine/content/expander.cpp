@@ -33,6 +33,17 @@ Node take(Node& map, std::string_view key) {
   return taken;
 }
 
+/// Merges the members of a map whose keys have turned out to be the same, each into the first of them.
+void merge_twins(Node& map) {
+  for (Node& member : std::exchange(map.items, {})) {
+    if (Node* first = map.find(member.key)) {
+      first->merge(std::move(member));
+    } else {
+      map.items.push_back(std::move(member));
+    }
+  }
+}
+
 /// A list's items, a lone value as a list of one, and null as an empty list.
 std::span<const Node> as_list(const Node& node) {
   return node.is_list() ? std::span(node.items) : std::span(&node, node.is_null() ? 0 : 1);
@@ -211,10 +222,14 @@ std::vector<Node> Expander::values_of(const Node& range) {
 
 void Expander::substitute(Node& node, const Scope& scope) {
   if (!node.is_scalar()) {
+    bool renamed = false;
     for (Node& item : node.items) {
-      if (item.key.find("$(") != std::string::npos) item.key = substitute_text(item.key, item.source, scope);
-      substitute(item, scope);
+      if (item.key.find("$(") == std::string::npos) continue;
+      item.key = substitute_text(item.key, item.source, scope);
+      renamed = true;
     }
+    if (renamed) merge_twins(node);
+    for (Node& item : node.items) substitute(item, scope);
     if (node.is_map()) std::erase_if(node.items, std::mem_fn(&Node::is_null));
     return;
   }
