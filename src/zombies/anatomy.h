@@ -63,8 +63,8 @@ Limb jointed_arm(float height, SlotChange upper_arm = {"右胳膊", 1});
 Limb head(float height = 2);
 }  // namespace limb
 
-/// How a kind of zombie comes apart. Each step down raises its tier, `生命值_临界状态`, by one: first the two worn looks
-/// of `scarred`, if it has them, then the limbs, then death. The defaults are the ordinary zombie's.
+/// How a kind of zombie comes apart. Each step down raises its tier, `生命值_临界状态`, by one: first the two worn
+/// looks of `scarred`, if it has them, then the limbs, then death. The defaults are the ordinary zombie's.
 struct Anatomy {
   Name armour;   ///< A slot that shows the armour whole, worn and battered, and is hidden when that is spent.
   Name scarred;  ///< A slot whose three looks follow health both ways. Health in the lowest band brings the head back.

@@ -21,7 +21,9 @@ class Caster : public Zombie {
 
   bool is_enemy(const Unit& other) const { return other.判断_阵营 != unit().判断_阵营; }
 
-  bool 判断_目标判断(const Unit& data) const override { return data.标签 != "Z科技旗帜" && Zombie::判断_目标判断(data); }
+  bool 判断_目标判断(const Unit& data) const override {
+    return data.标签 != "Z科技旗帜" && Zombie::判断_目标判断(data);
+  }
 
   void 行动_状态机() override {
     const Role entered_with = role();

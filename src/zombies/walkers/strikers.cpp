@@ -9,8 +9,10 @@ namespace {
 class Lancer : public Striker {
   void strike() override {
     play_random(音效_攻击);
-    sweep(unit(),
-          {.damage = modified_damage(), .kind = {刺穿, 物理, 常规近战}, .strikes = Armour::front, .pierces = Armour::front});
+    sweep(unit(), {.damage = modified_damage(),
+                   .kind = {刺穿, 物理, 常规近战},
+                   .strikes = Armour::front,
+                   .pierces = Armour::front});
   }
 };
 
@@ -27,7 +29,9 @@ class AI_乌龟骑手僵尸ai final : public Lancer {
 
   Anatomy anatomy() const override {
     constexpr float saddle = -0.75f;
-    const Limb hat{.share = 0.5f, .slots = {{"帽子", 1, Name("null")}}, .pieces = {{&AI_乌龟骑手僵尸ai::掉落物_帽子, 2.6f, saddle}}};
+    const Limb hat{.share = 0.5f,
+                   .slots = {{"帽子", 1, Name("null")}},
+                   .pieces = {{&AI_乌龟骑手僵尸ai::掉落物_帽子, 2.6f, saddle}}};
     const Limb head{.slots = {gone("头部"), gone("胡子")}, .pieces = {{&Zombie::掉落物_头部, 2.4f, saddle}}};
     return {.armour = "龟头部", .limbs = {hat, head}, .armour_goes_with_head = false};
   }
