@@ -1,0 +1,145 @@
+#include "core/pickup.h"
+#include "engine/render/camera.h"
+#include "engine/ui/pointer.h"
+#include "tests/support/level_test.h"
+
+namespace lawn {
+namespace {
+
+class LevelManagerTest : public LevelTest {
+ protected:
+  void press(Key key) {
+    input().feed_key(key, true);
+    input().feed_key(key, false);
+    run_frames(2);
+  }
+};
+
+TEST_F(LevelManagerTest, APauseOpenedDuringTheCaptionsHoldsTheBattleAndAlwaysResumesAtNormalSpeed) {
+  open({});
+  spawner().开启刷怪器();
+  press(Key::escape);
+  run_seconds(2);
+  EXPECT_TRUE(level().开始战斗);
+  EXPECT_EQ(game_speed(), 0);
+
+  press(Key::space);
+  level().游戏加速();
+  EXPECT_EQ(game_speed(), 2);
+  press(Key::space);
+  press(Key::space);
+  EXPECT_EQ(game_speed(), 1);
+}
+
+TEST_F(LevelManagerTest, ALostCompetitionIsSettledOnceAndCannotBeResumed) {
+  open({.manager = "竞赛模式: true"});
+  start_battle();
+  level().时间 = 125;
+  level().资源_阳光 = 950;
+  level().游戏失败();
+  press(Key::escape);
+  press(Key::escape);
+  spawner().胜利();
+  EXPECT_EQ(game_speed(), 0);
+  EXPECT_EQ(level().真积分, 1380 - 26 + 90);
+  EXPECT_TRUE(level().UI_游戏失败->active());
+  EXPECT_FALSE(spawner().UI_胜利面板->active());
+}
+
+TEST_F(LevelManagerTest, AnEndlessDefeatClosesOnlyItsOwnRun) {
+  for (const EndlessMode& mode : endless_modes) mode.has_run().set(1);
+  open({.manager = "无尽模式: true, 无尽模式3: true"});
+  start_battle();
+  level().游戏失败();
+  for (const EndlessMode& mode : endless_modes) EXPECT_EQ(mode.has_run().on(), mode.number != 3);
+}
+
+TEST_F(LevelManagerTest, TheRevengeLevelGrantsItsTwoAchievementsOneWinAtATime) {
+  key::开关困难模式.set(1);
+  key::成就_一周目.set(1);
+  for (const bool second : {false, true}) {
+    open({.title = "僵王复仇"});
+    start_battle();
+    spawner().胜利();
+    EXPECT_TRUE(key::成就_环太平洋.on());
+    EXPECT_EQ(key::成就_二周目.on(), second);
+  }
+}
+
+TEST_F(LevelManagerTest, VolumesSurviveAndFollowThePauseInUse) {
+  for (const bool versus : {false, true}) {
+    key::开关暂停优化.set(1);
+    key::音效量.set(0.25f);
+    open({.manager = versus ? "模式_PVP: true" : ""});
+    EXPECT_EQ(key::音效量.get(), 0.25f);
+    (versus ? level().暂停菜单_音效 : level().暂停菜单_音效2)->set_value(0.75f);
+    run_frames(1);
+    EXPECT_EQ(key::音效量.get(), 0.75f);
+  }
+}
+
+TEST_F(LevelManagerTest, SunFallsFromTheSkyIsCollectedByATouchAndIsCapped) {
+  open({.manager = "资源_阳光: 9960"});
+  start_battle();
+  run_seconds(9);
+  const std::vector<Pickup*> suns = world().find_all<Pickup>();
+  ASSERT_FALSE(suns.empty());
+  tap_world(suns.front()->object().position());
+  EXPECT_EQ(level().资源_阳光, 9975);
+  EXPECT_EQ(level().UI_阳光框->text, "9975");
+}
+
+TEST_F(LevelManagerTest, EachLaterRoguelikeWaveIsChargedAsARefresh) {
+  find_endless_mode(6)->current_wave().set(2);
+  key::无尽_积分.set(1380);
+  open({.manager = "无尽模式: true, 无尽模式数: 6, 刷新: label", .children = "label: {Text: {}}"});
+  EXPECT_EQ(level().刷新->text, "刷 新（积分-100)");
+  EXPECT_EQ(level().真积分, 1280);
+  EXPECT_EQ(key::商店刷新次数.get(), 1);
+}
+
+TEST_F(LevelManagerTest, TheSandboxIgnoresTextThatIsNoUsableNumber) {
+  open({.cards = {{"a"}},
+        .manager = "沙盒模式: true, 沙盒数据栏_游戏速度: speed, 沙盒数据栏_生命值: health",
+        .children = "speed: {InputField: {text: 2.9}}, health: {InputField: {}}"});
+  start_battle();
+  slot(0).点击();
+  InputField& health = *level().sandbox.沙盒数据栏_生命值;
+  EXPECT_EQ(health.text, "300");
+  health.text = "42";
+  run_frames(1);
+  for (const char* text : {"-2", "1e30", "nan", "快", ""}) {
+    level().sandbox.沙盒数据栏_游戏速度->text = text;
+    run_frames(1);
+    EXPECT_EQ(game_speed(), 3) << text;
+  }
+  health.text = "inf";
+  run_frames(1);
+  play(0, 1, 1);
+  EXPECT_EQ(units("a").at(0)->生命值_当前值, 42);
+}
+
+TEST_F(LevelManagerTest, OnEveryScreenTheControlsAreInReachAndLeaveTheLawnFree) {
+  key::开关暂停优化.set(1);
+  for (const Vec2& screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{3440, 1440}}) {
+    input().screen_size = screen;
+    open({.cards = std::vector<CardSetup>(10, {"a"}),
+          .waves = "最大波数: 1, 每波时间: 1, 敌人: {idler: [1]}, 初始出兵时间: 3"});
+    for (int i = 0; i < 10; ++i) tap(offered(i).object());
+    tap(level().开始战斗按钮->object());
+    run_seconds(5);
+    tap(*world().find("暂停"));
+    ASSERT_TRUE(level().pause_shown() && spawner().UI_进度条->active());
+
+    for (const Button* button : world().find_all<Button>())
+      EXPECT_TRUE(tap_point(button->object())) << button->object().name;
+    for (const Data_地图格子* lawn_cell : world().find_all<Data_地图格子>()) {
+      for (const Vec2& corner : {Vec2{-1.2f, 1.2f}, Vec2{1.2f, 1.2f}, Vec2{1.2f, -1.2f}}) {
+        EXPECT_EQ(widget_at(world_to_screen(lawn_cell->object().position() + corner)), &lawn_cell->object());
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lawn
