@@ -65,6 +65,10 @@ void Text::draw(DrawList& list, const Placement& placement) const {
             {.outline = outline, .outline_color = outline_color * Color{1, 1, 1, color.a} * placement.tint});
 }
 
+void Text::list_operations(Operations& operations) {
+  operations.add_text("set_text", [this](const std::string& argument) { text = argument; });
+}
+
 void Image::draw(DrawList& list, const Placement& placement) const {
   if (color.a <= 0 || !(fill > 0)) return;
   Rect box = padding.inside(placement.box);

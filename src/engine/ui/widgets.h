@@ -31,6 +31,8 @@ class Text final : public Widget {
   /// The text as it is shown in a box of that size.
   const TextLayout& layout_in(Vec2 box_size) const;
   void draw(DrawList& list, const Placement& placement) const override;
+  /// Offers `set_text`.
+  void list_operations(Operations& operations) override;
 
  private:
   mutable TextLayout layout_;
