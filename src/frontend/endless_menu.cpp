@@ -34,15 +34,15 @@ int wave_sum(int a, int b) {
 /// Null unless the number is that of one of the two later modes.
 const EndlessMode* find_later_mode(int number) { return number > 4 ? find_endless_mode(number) : nullptr; }
 
-bool in_battle_of(const EndlessMode& mode) { return world().scene_name().view() == mode.battle_scene; }
+bool in_battle_of(const EndlessMode& mode) { return world().scene_name() == mode.battle_scene; }
 
 void play_wave(const EndlessMode& mode, int wave) {
   std::string_view stage = first_stage;
   for (const Stage& later : later_stages) {
     if (wave >= later.first_wave && mode.number != zombie_placing_mode) stage = later.name;
   }
-  key::关卡.set(std::string(mode.stage_prefix).append(stage));
-  world().load_scene(Name(mode.battle_scene));
+  key::关卡.set((mode.stage_prefix + stage).view());
+  world().load_scene(mode.battle_scene);
 }
 
 void reset_roguelike() {
@@ -105,6 +105,16 @@ class Data_前进波数限制 final : public Component {
 };
 REGISTER(Data_前进波数限制);
 
+/// Makes its object's button interactable exactly while another is: there is no skipping ahead without a run.
+class UsableWith final : public Component {
+  void step() override {
+    if (Button* own = object().get<Button>(); own && button) own->interactable = button->interactable;
+  }
+
+  Ref<Button> FIELD(button);
+};
+REGISTER(UsableWith);
+
 }  // namespace
 
 void Data_主界面UI::add_endless_operations(Operations& operations) {
@@ -130,7 +140,7 @@ void Data_主界面UI::更多无尽下一波() const {
 
 void Data_主界面UI::show_endless_records() const {
   for (const EndlessMode& mode : endless_modes) {
-    const bool on_its_menu = world().scene_name().view() == mode.menu_scene;
+    const bool on_its_menu = world().scene_name() == mode.menu_scene;
     if (无尽_UI_继续游戏 && on_its_menu && mode.has_run().get() == 0) 无尽_UI_继续游戏->interactable = false;
   }
   const bool later_mode = find_later_mode(更多无尽开关);

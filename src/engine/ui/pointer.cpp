@@ -33,7 +33,7 @@ bool blocks_pointer(const Object& object, const Canvas& canvas) {
   });
 }
 
-Object* widget_at(const Canvas& canvas, Vec2 pixel) {
+Object* topmost_blocker(const Canvas& canvas, Vec2 pixel) {
   const Vec2 point = on_canvas(canvas, pixel);
   const std::vector<Placement> placements = canvas.arrange();
   for (auto it = placements.rbegin(); it != placements.rend(); ++it) {
@@ -52,6 +52,13 @@ T* owner_of(const Object* object) {
     if (object->get<Canvas>()) break;
   }
   return nullptr;
+}
+
+/// The innermost view under the pointer that has anything to scroll.
+ScrollView* view_under_pointer() {
+  ScrollView* view = owner_of<ScrollView>(widget_at(input().pointer()));
+  while (view && !view->can_scroll()) view = owner_of<ScrollView>(view->object().parent());
+  return view;
 }
 
 bool is_within(const Object* object, const Object& ancestor) {
@@ -83,7 +90,7 @@ Object* widget_at(Vec2 pixel) {
     return std::tuple(canvas->on_screen(), canvas->order, canvas->object().serial());
   });
   for (const Canvas* canvas : canvases) {
-    if (Object* object = canvas->enabled ? widget_at(*canvas, pixel) : nullptr) return object;
+    if (Object* object = canvas->enabled ? topmost_blocker(*canvas, pixel) : nullptr) return object;
   }
   return nullptr;
 }
@@ -150,7 +157,7 @@ void Pointer::press() {
   if (control_ != focus_) set_focus(nullptr);
 
   const bool may_scroll = !control_ || !(control_->keeps_drags() || (control_->is_popup() && focus_));
-  view_ = may_scroll ? owner_of<ScrollView>(widget_at(input().pointer())) : nullptr;
+  view_ = may_scroll ? view_under_pointer() : nullptr;
   drag_origin_ = input().pointer();
   dragging_ = false;
   if (view_ && view_->gliding()) {
@@ -171,7 +178,7 @@ void Pointer::hold() {
 
 void Pointer::follow_drag() {
   const auto placement = placement_of(view_->object());
-  if (!placement || !view_->can_scroll()) return;
+  if (!placement) return;
   const Vec2 movement = local_point(*placement, input().pointer()) - local_point(*placement, drag_origin_);
   if (!dragging_ && std::abs(view_->along(movement)) < drag_threshold) return;
   dragging_ = true;
@@ -191,7 +198,7 @@ void Pointer::release() {
 }
 
 void Pointer::turn_wheel() {
-  if (ScrollView* view = owner_of<ScrollView>(widget_at(input().pointer()))) {
+  if (ScrollView* view = view_under_pointer()) {
     view->scroll_to(view->offset() - input().wheel() * wheel_step);
   }
 }

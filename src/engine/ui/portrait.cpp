@@ -2,6 +2,7 @@
 
 #include "engine/animation/armature.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/object.h"
 
 namespace lawn {
 
