@@ -1,8 +1,10 @@
 #include "core/unit.h"
 #include "engine/animation/armature.h"
 #include "engine/base/format.h"
+#include "engine/content/content.h"
 #include "engine/scene/world.h"
 #include "frontend/browser.h"
+#include "level/optional_widgets.h"
 
 namespace lawn {
 namespace {
@@ -44,12 +46,25 @@ class Mannger_图鉴管理器 final : public Browser {
  private:
   void wake() override { GetMannger = this; }
 
+  /// Puts the tiles in the order of the picker, and those that it lacks after them.
+  void start() override {
+    if (!tiles) return;
+    const auto picker = world().content().read<std::vector<Name>>("list", order);
+    const auto rank = [&](const Object* tile) {
+      const Unit* unit = tile->get<Data_图鉴主属性>()->资源_单位.get<Unit>();
+      return unit ? std::ranges::find(picker, unit->标签) : picker.end();
+    };
+    std::vector<Object*> sorted(tiles->children().begin(), tiles->children().end());
+    std::ranges::stable_sort(sorted, {}, rank);
+    for (int index = 0; Object * tile : sorted) tile->set_sibling_index(index++);
+  }
+
   void 更新图鉴() override {
     const Data_图鉴主属性* entry = 当前选择图鉴;
     show(entry, UI_图鉴单位图片, UI_图鉴单位简介);
-    write(UI_图鉴单位属性, entry ? entry->资源_文字属性 : "");
-    write(UI_图鉴单位描述, entry ? entry->技能介绍 + "\r\n\r\n" + entry->资源_文字描述 : "");
-    write(UI_图鉴单位抗性, entry ? entry->基础属性 + entry->资源_文字抗性 : "");
+    set_text(UI_图鉴单位属性, entry ? entry->资源_文字属性 : "");
+    set_text(UI_图鉴单位描述, entry ? entry->技能介绍 + "\r\n\r\n" + entry->资源_文字描述 : "");
+    set_text(UI_图鉴单位抗性, entry ? entry->基础属性 + entry->资源_文字抗性 : "");
     if (reading_pane) reading_pane->scroll_to(0);
     put_on_stage(entry ? entry->资源_单位.root() : nullptr);
   }
@@ -72,6 +87,8 @@ class Mannger_图鉴管理器 final : public Browser {
   Ref<Text> FIELD(UI_图鉴单位属性);
   Ref<Text> FIELD(UI_图鉴单位描述);
   Ref<Text> FIELD(UI_图鉴单位抗性);
+  Ref<Object> FIELD(tiles);
+  Name FIELD(order);  ///< A list of unit tags.
   Ref<ScrollView> FIELD(reading_pane);
   Ref<Object> FIELD(stage);
   Ref<Object> actor_;

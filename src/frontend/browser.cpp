@@ -1,5 +1,7 @@
 #include "frontend/browser.h"
 
+#include "level/optional_widgets.h"
+
 namespace lawn {
 
 void BrowserEntry::list_operations(Operations& operations) {
@@ -19,8 +21,8 @@ void Browser::show(const BrowserEntry* entry, Image* picture, Text* introduction
     picture->sprite = entry ? entry->资源_图片 : Sprite();
     picture->color = {1, 1, 1, entry ? 1.0f : 0.0f};
   }
-  write(introduction, entry ? entry->资源_文字简介 : "");
-  write(title, entry ? entry->名称 : "");
+  set_text(introduction, entry ? entry->资源_文字简介 : "");
+  set_text(title, entry ? entry->名称 : "");
   if (hint) hint->set_active(!entry);
 
   if (highlight_) highlight_->set_active(false);

@@ -40,8 +40,4 @@ class Browser : public Component {
   Ref<Object> highlight_;
 };
 
-inline void write(Text* label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
 }  // namespace lawn

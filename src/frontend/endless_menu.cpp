@@ -1,8 +1,9 @@
 #include <limits>
 
-#include "core/battle_state.h"
 #include "engine/base/format.h"
 #include "frontend/menu.h"
+#include "level/level_manager.h"
+#include "level/optional_widgets.h"
 
 namespace lawn {
 namespace {
@@ -70,7 +71,9 @@ void new_game(const EndlessMode& mode) {
 void next_wave(const EndlessMode& mode) {
   const int lead = find_later_mode(mode.number) ? 0 : 1;
   const int wave = wave_sum(wave_sum(mode.current_wave().get(), key::无尽_跳波数.get()), lead);
-  //LEVEL
+  if (in_battle_of(mode) && Mannger_UI管理器::GetMannger) {
+    show_text(level().wave_label(mode), fmt::format("第 {} 波", wave));
+  }
   play_wave(mode, wave);
 }
 

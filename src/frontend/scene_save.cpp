@@ -1,5 +1,6 @@
 #include "core/keys.h"
 #include "frontend/menu.h"
+#include "level/spawner.h"
 
 namespace lawn {
 namespace {
@@ -34,6 +35,12 @@ void add_scene_save_operations(Operations& operations) {
   operations.add("场景存档", 场景存档);
   operations.add("场景读档", 场景读档);
   operations.add("存档重置", 存档重置);
+  operations.add("刷怪器保存数据", [] {
+    if (const Data_刷怪器* spawner = Data_刷怪器::GetMannger) spawner->刷怪器存档();
+  });
+  operations.add("刷怪器读取数据", [] {
+    if (Data_刷怪器* spawner = Data_刷怪器::GetMannger) spawner->刷怪器读取();
+  });
 }
 
 }  // namespace lawn

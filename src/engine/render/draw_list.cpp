@@ -89,7 +89,10 @@ void DrawList::image(Sprite sprite, const Rect& area, const Affine& transform, C
 void DrawList::text(const TextLayout& layout, Vec2 top_left, const Affine& transform, Color color,
                     const TextOptions& options) {
   const Affine to_screen = view_ * transform * Affine{.origin = top_left};
-  if (options.outline > 0) add_glyphs(layout, to_screen, options.outline_color * Color{.a = color.a}, options.outline);
+  if (options.outline > 0) {
+    add_glyphs(layout, to_screen, options.outline_color * Color{.a = color.a}, options.outline + options.weight);
+  }
+  if (options.weight > 0) add_glyphs(layout, to_screen, color, options.weight);
   add_glyphs(layout, to_screen, color, 0);
 }
 

@@ -19,6 +19,7 @@ struct ImageOptions {
 struct TextOptions {
   float outline = 0;  ///< In the text's own units.
   Color outline_color{0.2f, 0.14f, 0.12f, 1};
+  float weight = 0;  ///< Added to each side of every stroke.
 };
 
 /// One frame's picture as textured quads, back to front. Building it needs no graphics device.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float smallest_text = 8;
 constexpr float shrink_step = 0.95f;
+constexpr float least_thickened = 27;
+constexpr float thickening = 0.022f;
 
 constexpr float glide_left_after_a_second = 0.03f;
 constexpr float slowest_glide = 30;  // Canvas units a second.
@@ -61,8 +63,10 @@ void Text::draw(DrawList& list, const Placement& placement) const {
   if (text.empty()) return;
   const TextLayout& layout = layout_in(placement.box.size());
   const Rect box = aligned_in(padding.inside(placement.box), layout.size, align);
+  // Thin strokes drown in an outline, so large outlined text is thickened.
+  const float weight = outline > 0 && layout.style.size >= least_thickened ? layout.style.size * thickening : 0;
   list.text(layout, {box.min.x, box.max.y}, placement.transform, color * placement.tint,
-            {.outline = outline, .outline_color = outline_color * Color{1, 1, 1, color.a} * placement.tint});
+            {.outline = outline, .outline_color = outline_color * placement.tint, .weight = weight});
 }
 
 void Text::list_operations(Operations& operations) {
