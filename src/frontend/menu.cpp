@@ -57,17 +57,14 @@ void Data_主界面UI::list_operations(Operations& operations) {
 
 void Data_主界面UI::step() {
   switch (world().scene_name().id()) {
-    case Name("场景_加载界面").id():
-      show_if(开始加载, refresh_due(3, 5));
-      break;
+    case Name("场景_加载界面").id(): show_if(开始加载, refresh_due(3, 5)); break;
     case Name("场景_主界面").id():
       if (refresh_due(0.2f, 0.3f)) refresh_main_menu();
       break;
     case Name("场景_成就查看").id():
       if (refresh_due(0.2f, 0.3f)) refresh_achievements();
       break;
-    default:
-      break;
+    default: break;
   }
   cycle_revision_colour();
 }

@@ -30,7 +30,8 @@ struct RedeemCode {
 
   bool is_valid() const {
     const auto holds = [](const auto& condition) { return store().get_int(condition.first) == condition.second; };
-    return std::ranges::all_of(only_if, holds) && (only_on.empty() || std::ranges::any_of(only_on, &ValidDay::is_today));
+    return std::ranges::all_of(only_if, holds) &&
+           (only_on.empty() || std::ranges::any_of(only_on, &ValidDay::is_today));
   }
 
   void grant() const {
