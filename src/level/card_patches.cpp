@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/content/content.h"
 #include "level/card.h"
-#include "level/card_texts.h"
 #include "level/level_manager.h"
 
 namespace lawn {
@@ -154,6 +154,21 @@ constexpr PriceBand revenge_raises[] = {{175, 400, 50}, {400, 499, 100}, {501, a
 constexpr int best_card_roll = 10;
 constexpr int best_item_roll = 30;
 
+struct CardTexts {
+  std::string FIELD(experimental_only);
+  std::string FIELD(not_yet_unlocked);
+  NamedList<std::string> FIELD(experimental);
+};
+
+struct CardTextCache {
+  explicit CardTextCache(Content& content) : texts(content.read<CardTexts>("settings", "card_texts")) {}
+  CardTexts texts;
+};
+
+const ContentCheck check_card_texts([](Content& content) { content.cache<CardTextCache>(); });
+
+const CardTexts& texts() { return world().content().cache<CardTextCache>().texts; }
+
 bool listed(std::span<const Name> tags, Name tag) { return std::ranges::find(tags, tag) != tags.end(); }
 
 void change_price(Card& card, Change<int> change) {
@@ -183,8 +198,9 @@ void apply_patch(Card& card, std::span<const Patch> patches) {
 }
 
 void use_experimental_text(Card& card) {
-  const auto* entry = std::ranges::find(experimental_texts, card.unit_tag(), &CardText::tag);
-  if (entry != std::end(experimental_texts)) card.资源_信息文字 = entry->text;
+  for (const auto& [tag, text] : texts().experimental) {
+    if (tag == card.unit_tag()) card.资源_信息文字 = text;
+  }
 }
 
 void keep_banana_unlocked(Card& card) {
@@ -234,12 +250,12 @@ void patch_for_roguelike(Card& card) {
 void lock_what_is_unavailable(Card& card) {
   const Name tag = card.unit_tag();
   if (!experimental() && !level().沙盒模式 && (card.实验模式植物 || listed(experimental_only, tag))) {
-    lock(card, experimental_only_text);
+    lock(card, texts().experimental_only);
   }
   if (!level().无尽模式3) return;
   const int wave = find_endless_mode(3)->current_wave().get();
   for (const WaveLock& row : wave_locks) {
-    if (wave <= row.wave && listed(row.tags, tag)) lock(card, not_yet_unlocked_text);
+    if (wave <= row.wave && listed(row.tags, tag)) lock(card, texts().not_yet_unlocked);
   }
 }
 

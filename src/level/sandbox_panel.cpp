@@ -1,5 +1,7 @@
 #include "level/sandbox_panel.h"
 
+#include <algorithm>
+
 #include "core/battle.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
