@@ -11,6 +11,8 @@
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
+#include "tools/harness/hands.h"
+#include "tools/harness/setup.h"
 
 namespace lawn {
 namespace {
@@ -26,26 +28,9 @@ struct Options {
   std::vector<std::string> taps;
 };
 
-std::pair<std::string_view, std::string_view> split(std::string_view text, char separator) {
-  const std::size_t at = text.find(separator);
-  if (at == text.npos) throw std::invalid_argument("expected a '" + std::string(1, separator) + "' in " += text);
-  return {text.substr(0, at), text.substr(at + 1)};
-}
-
-void set_key(Store& store, std::string_view assignment) {
-  const auto [key, value] = split(assignment, '=');
-  if (const auto whole = parse_int(value)) return store.set_int(Name(key), *whole);
-  if (const auto real = parse_float(value)) return store.set_float(Name(key), *real);
-  store.set_string(Name(key), value);
-}
-
-void run_frames(int count) {
-  for (int i = 0; i < count; ++i) world().run_frame();
-}
-
 void shoot(const Options& options) {
   Store store;
-  for (const std::string& assignment : options.keys) set_key(store, assignment);
+  for (const std::string& assignment : options.keys) assign_key(store, assignment);
   ScriptedServices services;
   World world(Content::shipped(), store, services, 1);
   input().screen_size = parse_screen_size(options.size);
@@ -56,11 +41,11 @@ void shoot(const Options& options) {
   if (!found) throw std::invalid_argument("there is no scene or template " + options.subject);
 
   for (const std::string& tap : options.taps) {
-    run_frames(frames_before_a_tap);
-    const auto [x, y] = split(tap, ',');
+    wait_frames(frames_before_a_tap);
+    const auto [x, y] = split_at(tap, ',');
     input().feed_tap({parse_float(x).value_or(0), input().screen_size.y - parse_float(y).value_or(0)});
   }
-  run_frames(options.frames);
+  wait_frames(options.frames);
   take_screenshot().save(options.file);
 }
 
