@@ -10,7 +10,6 @@
 namespace lawn {
 
 REGISTER(Canvas);
-REGISTER(DebugLabel);
 
 namespace {
 
@@ -161,12 +160,6 @@ void Canvas::draw(DrawList& list) const {
     if (focus && placement.object == &focus->object()) focused = &placement;
   }
   if (focused) focus->draw_popup(list, *focused);
-}
-
-void DebugLabel::draw(DrawList& list) const {
-  const Affine corner = scaling(canvas_scale(), {0, input().screen_size.y});
-  list.text(layout_text(text, {.size = size, .bold = true}), {margin.x, -margin.y}, corner, color,
-            {.outline = 2, .outline_color = ink_color});
 }
 
 }  // namespace lawn

@@ -27,15 +27,4 @@ class Canvas final : public Drawable {
 /// How many pixels a unit of a screen-space canvas takes.
 float canvas_scale();
 
-/// A line of diagnostics in the top left corner of the screen, which needs no canvas.
-class DebugLabel final : public Drawable {
- public:
-  std::string FIELD(text);
-  float FIELD(size, 20);
-  Vec2 FIELD(margin, 8, 8);
-
-  void draw(DrawList& list) const override;
-  bool on_screen() const override { return true; }
-};
-
 }  // namespace lawn
