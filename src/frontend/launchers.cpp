@@ -2,6 +2,7 @@
 
 #include "core/keys.h"
 #include "frontend/menu.h"
+#include "level/optional_widgets.h"
 
 namespace lawn {
 namespace {
@@ -64,6 +65,12 @@ class Data_关卡界面初始化 final : public Component {
   void start() override { key::关卡.erase(); }
 };
 REGISTER(Data_关卡界面初始化);
+
+/// Says on its object's text how often the competition may still be entered.
+class AttemptsLabel final : public Component {
+  void start() override { set_text(object().get<Text>(), "挑战次数:" + std::to_string(key::挑战次数.get())); }
+};
+REGISTER(AttemptsLabel);
 
 }  // namespace
 
