@@ -41,7 +41,7 @@ class Widgets : public WidgetTest {
   /// Presses at the first point, moves through the others a frame apart, and lets go.
   void stroke(std::initializer_list<Vec2> points, int rest_frames = 0) {
     input().feed_button(*points.begin(), true);
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
       input().feed_move(point);
       run_frames(1);
     }

@@ -110,11 +110,11 @@ TEST_F(Music, FirstPlayerLivesOnAndFollowsScenesAndVictory) {
   const AudioSource& source = *player->Data_Audio;
   EXPECT_EQ(source.volume, 0.5f);
 
-  const std::pair<Name, Clip> visits[] = {{"场景_关卡_前院黑夜", player->音乐_前院黑夜2},
-                                          {"场景_赛季关卡", player->音乐_前院黑夜2},
-                                          {"场景_关卡_最终之战", player->音乐_Boss}};
+  const std::pair<std::string_view, Clip> visits[] = {{"场景_关卡_前院黑夜", player->音乐_前院黑夜2},
+                                                      {"场景_赛季关卡", player->音乐_前院黑夜2},
+                                                      {"场景_关卡_最终之战", player->音乐_Boss}};
   for (const auto& [scene, tune] : visits) {
-    open(scene);
+    open(Name(scene));
     ASSERT_EQ(Data_音乐播放器::Getmannger, player);
     EXPECT_EQ(world().find_tagged("音乐播放器").size(), 1u);
     EXPECT_EQ(source.clip, tune) << scene;

@@ -97,7 +97,7 @@ TEST_F(Navigation, TapsReachEveryMenuAndLeadBack) {
 
 TEST_F(Navigation, NothingIsOutOfReachOnAnyScreenShape) {
   unlock_everything();
-  for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2560, 1080}}) {
+  for (const Vec2& screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2560, 1080}}) {
     input().screen_size = screen;
     for (const Name scene : menus()) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", scene, screen.x, screen.y));
@@ -116,7 +116,7 @@ TEST_F(Navigation, NothingIsOutOfReachOnAnyScreenShape) {
 }
 
 TEST_F(Navigation, LevelButtonsWriteTheirLevelAndSelectionForgetsIt) {
-  const std::tuple<Name, std::string_view, Launch> cases[] = {
+  const std::tuple<std::string_view, std::string_view, Launch> cases[] = {
       {"场景_冒险关卡选择", "最终之战", {"场景_关卡_最终之战", "最终之战"}},
       {"场景_挑战关卡选择", "砸罐子", {"场景_挑战_砸罐子", "砸罐子"}},
       {"场景_困难关卡选择", "本末倒置", {"场景_关卡_郊外黑夜本末倒置", "僵王复仇"}},
@@ -124,7 +124,7 @@ TEST_F(Navigation, LevelButtonsWriteTheirLevelAndSelectionForgetsIt) {
   };
   for (const auto& [page, button, expected] : cases) {
     stand_in_for(expected.scene);
-    open(page);
+    open(Name(page));
     EXPECT_FALSE(store().has("关卡"));
     EXPECT_EQ(launch_of(widget<Button>(button).on_click.at(0)).value().level, expected.level);
     tap(button);
@@ -148,15 +148,15 @@ TEST_F(Navigation, CompetitionTakesOneOfOneToFiveAttempts) {
 }
 
 TEST_F(Navigation, LockedEntriesStayHidden) {
-  const std::pair<Name, std::string_view> entries[] = {
-      {main_menu, "困难关卡"},           {main_menu, "种子模式"},       {main_menu, "我是僵尸"},
-      {main_menu, "打开修改器"},         {"场景_测试关卡选择", "沙盒"}, {"场景_困难关卡选择", "僵王复仇"},
+  const std::pair<std::string_view, std::string_view> entries[] = {
+      {"场景_主界面", "困难关卡"},       {"场景_主界面", "种子模式"},   {"场景_主界面", "我是僵尸"},
+      {"场景_主界面", "打开修改器"},     {"场景_测试关卡选择", "沙盒"}, {"场景_困难关卡选择", "僵王复仇"},
       {"场景_困难关卡选择", "困难冒险"},
   };
   for (const bool unlocked : {false, true}) {
     if (unlocked) unlock_everything();
     for (const auto& [scene, entry] : entries) {
-      open_refreshed(scene);
+      open_refreshed(Name(scene));
       EXPECT_EQ(at(entry).active(), unlocked) << entry;
     }
   }
