@@ -2,9 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "core/cell_data.h"
+#include "core/effects.h"
+
 namespace lawn {
 
 REGISTER(TestLevel);
+
+/// A cell as units see it: land, unless a water lane lies over it.
+class TestCell final : public Component, public CellData {
+  void start() override {
+    格子类型_水中可放置 = on_water(object().position());
+    格子类型_地面可放置 = !格子类型_水中可放置;
+  }
+};
+REGISTER(TestCell);
 
 BattleTest::BattleTest() {
   author(fmt::format(R"(
@@ -29,6 +41,7 @@ base test_level:
       layer: 地图格子
       position: [$(-13.5 + 2.5 * column), $(top - 2.5 * (row - 1))]
       BoxCollider: {size: 2.4}
+      TestCell: {}
 )");
   use_lawn("lawn");
 }

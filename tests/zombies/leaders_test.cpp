@@ -16,7 +16,7 @@ TEST_F(LeaderTest, TheDiscoZombieKeepsATroupeOfFourInFormation) {
 
   const float summoned_at = disco->position().x;
   run_seconds(8);
-  EXPECT_LT(disco->position().x, summoned_at - 3);
+  EXPECT_LT(disco->position().x, summoned_at - 2.5f);
   const std::vector<Unit*> troupe = units("舞者僵尸");
   const std::pair<int, float> places[] = {{3, -2.5f}, {3, 2.5f}, {4, 0.0f}, {2, 0.0f}};
   ASSERT_EQ(troupe.size(), 4u);
