@@ -92,7 +92,11 @@ void DrawList::text(const TextLayout& layout, Vec2 top_left, const Affine& trans
   if (options.outline > 0) {
     add_glyphs(layout, to_screen, options.outline_color * Color{.a = color.a}, options.outline + options.weight);
   }
-  if (options.weight > 0) add_glyphs(layout, to_screen, color, options.weight);
+  if (options.weight > 0) {
+    // A whole pixel would clog small characters; a second coat, which firms their soft edges, is enough for them.
+    const bool whole_pixel = options.weight * glm::length(to_screen.y) > 0.85f;
+    add_glyphs(layout, to_screen, color, whole_pixel ? options.weight : 0);
+  }
   add_glyphs(layout, to_screen, color, 0);
 }
 

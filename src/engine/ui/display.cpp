@@ -12,7 +12,6 @@ namespace {
 
 constexpr float smallest_text = 8;
 constexpr float shrink_step = 0.95f;
-constexpr float least_thickened = 27;
 constexpr float thickening = 0.022f;
 
 constexpr float glide_left_after_a_second = 0.03f;
@@ -22,6 +21,18 @@ constexpr float bar_width = 5;
 TextAlign line_alignment(Anchor anchor) {
   constexpr TextAlign alignments[] = {TextAlign::left, TextAlign::center, TextAlign::right};
   return alignments[static_cast<int>(fraction_of(anchor).x * 2)];
+}
+
+/// Wraps as narrowly as takes no further line, so that a centred text does not end in a lone character.
+void even_out_lines(std::string_view text, TextLayout& layout) {
+  TextStyle style = layout.style;
+  const bool may_have_wrapped = layout.size.x + 2 * style.size > style.wrap_width;
+  if (!may_have_wrapped) return;
+  for (style.wrap_width -= style.size; style.wrap_width > style.size; style.wrap_width -= style.size) {
+    TextLayout narrower = layout_text(text, style);
+    if (narrower.size.y > layout.size.y) return;
+    layout = std::move(narrower);
+  }
 }
 
 bool is_sliced(Sprite sprite) {
@@ -56,6 +67,7 @@ const TextLayout& Text::layout_in(Vec2 box_size) const {
     style.size *= shrink_step;
     layout_ = layout_text(text, style);
   }
+  if (style.align == TextAlign::center) even_out_lines(text, layout_);
   return layout_;
 }
 
@@ -63,8 +75,8 @@ void Text::draw(DrawList& list, const Placement& placement) const {
   if (text.empty()) return;
   const TextLayout& layout = layout_in(placement.box.size());
   const Rect box = aligned_in(padding.inside(placement.box), layout.size, align);
-  // Thin strokes drown in an outline, so large outlined text is thickened.
-  const float weight = outline > 0 && layout.style.size >= least_thickened ? layout.style.size * thickening : 0;
+  // Thin strokes drown in an outline, so outlined text is thickened.
+  const float weight = outline > 0 ? layout.style.size * thickening : 0;
   list.text(layout, {box.min.x, box.max.y}, placement.transform, color * placement.tint,
             {.outline = outline, .outline_color = outline_color * placement.tint, .weight = weight});
 }
