@@ -74,6 +74,26 @@ TEST_F(EndlessMenus, LaterModesTellTheirNextWaveByTheBattleScene) {
   EXPECT_EQ(key::关卡.get(), "无尽_三阶段2");
 }
 
+using VictoryPanel = MenuTest;
+
+TEST_F(VictoryPanel, SkipButtonOpensOnceTheRecordReachesItsWave) {
+  author(R"(
+scene panel:
+  extends: 场景_关卡_前院白天
+  children:
+    skip: {Button: {interactable: false}, Data_前进波数限制: {波数: 20, 按钮: .}})");
+  const EndlessMode& mode = *find_endless_mode(1);
+  find_endless_mode(2)->current_wave().set(5);
+  find_endless_mode(2)->best_wave().set(50);
+  for (const auto& [current, best, opens] :
+       {std::tuple{5, 20, true}, {5, 19, false}, {1, 20, false}, {20, 30, false}}) {
+    mode.current_wave().set(current);
+    mode.best_wave().set(best);
+    open("panel");
+    EXPECT_EQ(widget<Button>("skip").interactable, opens) << current << " of " << best;
+  }
+}
+
 using SceneSave = MenuTest;
 
 TEST_F(SceneSave, BringsBackTheSceneWithItsLevelUntilReset) {
