@@ -12,7 +12,7 @@ REGISTER(Dropdown);
 
 namespace {
 
-constexpr Color dimmed_tint{0.72f, 0.66f, 0.68f};
+constexpr Color dimmed_tint{0.7f, 0.69f, 0.67f};
 constexpr Color pressed_tint{0.86f, 0.84f, 0.82f};
 constexpr Color chosen_option_color{1, 0.79f, 0.24f, 0.55f};
 constexpr float pressed_scale = 0.95f;
