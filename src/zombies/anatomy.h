@@ -32,6 +32,7 @@ struct Piece {
 
   Template Zombie::*part;
   PartDrop from;
+  bool falls_again = false;  ///< Also when a restored run finds it gone already.
 };
 
 /// One rung of the ladder that a zombie goes down as it loses health.

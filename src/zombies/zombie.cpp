@@ -72,6 +72,10 @@ void Zombie::lose(const Limb& limb) {
   for (const Piece& piece : limb.pieces) drop(piece);
 }
 
+void Zombie::drop(const Piece& piece) {
+  if (piece.falls_again || !unit().无尽创建) drop_part(unit(), this->*piece.part, piece.from);
+}
+
 void Zombie::bleed() {
   if (!has_head() && tier() == anatomy_->headless_tier()) unit().生命值_当前值 -= anatomy_->bleed * battle_dt();
 }
@@ -134,6 +138,16 @@ void Zombie::gnaw(float factor) {
 void Zombie::strike() {
   play_random(target()->判断_障碍物 ? 音效_攻击障碍 : 音效_攻击);
   flash(target()->object());
+}
+
+Unit* Zombie::conjure(Template kind) const {
+  Object* made = instantiate(kind, unit().position());
+  Unit* ally = made ? made->get<Unit>() : nullptr;
+  if (!ally) return nullptr;
+  ally->判断_阵营 = unit().判断_阵营;
+  ally->判断_前进方向 = unit().判断_前进方向;
+  ally->判断_当前方向 = facing();
+  return ally;
 }
 
 void Zombie::recharge() {

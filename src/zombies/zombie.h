@@ -26,6 +26,11 @@ constexpr TargetTest within_reach(float reach) {
   return {.side = within_bite.side, .measure = within_bite.measure, .reach = reach};
 }
 
+/// Whom a blast hits among the rows gathered for it: by x alone, on both sides.
+constexpr TargetTest around(CollisionSet heights, float reach) {
+  return {.heights = heights, .side = Side::any, .measure = Measure::x_to_edge, .reach = reach, .rows = any_row};
+}
+
 /// The skeleton of everything that walks for the zombies' side. As it stands, it walks along its row, eats the nearest
 /// enemy in front of it, loses an arm and then its head, bleeds, and falls. A class states only how it differs.
 class Zombie : public Actor {
@@ -80,7 +85,7 @@ class Zombie : public Actor {
   virtual void check_armour();
   virtual void lose_armour() {}
   /// Lets one piece of a limb fall.
-  virtual void drop(const Piece& piece) { shed(unit(), this->*piece.part, piece.from); }
+  virtual void drop(const Piece& piece);
   /// Called in every frame without health.
   virtual void die();
   /// Whether it can still do harm.
@@ -109,6 +114,9 @@ class Zombie : public Actor {
   void break_off(Template part, const PartDrop& from);
   /// Plays one of the clips if the hit `clangs` and armour is left after it.
   void clang_on_armour(const Damage& hit, const Clips& clips) const;
+
+  /// Makes a unit where it stands, on its side and heading its way. Null if the template is unset or no unit's.
+  Unit* conjure(Template kind) const;
 
   /// Runs the cooldown that the record keeps in `攻击_间隔`.
   void recharge();
