@@ -1,8 +1,6 @@
 #include "plants/support/blast.h"
 
 #include "core/battle_state.h"
-#include "core/camera_manager.h"
-#include "core/effects.h"
 #include "core/hit.h"
 #include "core/keys.h"
 #include "core/planting_hooks.h"
@@ -58,7 +56,6 @@ REGISTER(AI_燃爆机关豌豆ai);
 /// family grow it new coconuts.
 class AI_燃爆椰子树ai final : public Blasting<Plant>, public CoconutBearer {
  public:
-  Template FIELD(物体_爆炸);
   int FIELD(椰子);
 
   int& coconuts() override { return 椰子; }
@@ -71,14 +68,12 @@ class AI_燃爆椰子树ai final : public Blasting<Plant>, public CoconutBearer 
 
   void 椰子爆炸() override {
     --椰子;
-    boom(音效_死亡);
+    boom();
     for (Unit& other : gather_three_rows(row())) {
       if (!判断_目标判断_椰子(other)) continue;
       const float share = other.判断_行 == row() ? 0.5f : 0.25f;
       hit(object(), other, {.damage = share * modified_damage(), .kind = explosion});
     }
-    Object* effect = spawn_effect(物体_爆炸, unit().position() + Vec2{0, unit().判断_高度});
-    if (effect) effect->local_scale = Vec2{facing(), 1} * size();
   }
 
  private:
@@ -123,11 +118,6 @@ bool caught_in(const Blast& blast, const Unit& blaster, const Unit& other) {
                  .reach = blast.radius,
                  .rows = any_row,
                  .self_too = true});
-}
-
-void boom(const Clips& sounds) {
-  shake_camera(0.2f);
-  play_random(sounds);
 }
 
 void deal_death_blast(const Blast& blast, Unit& blaster) {

@@ -2,6 +2,8 @@
 
 // The blast family: plants that die to fire, and take their own side with them.
 
+#include "core/camera_manager.h"
+#include "core/effects.h"
 #include "plants/producer.h"
 
 namespace lawn {
@@ -14,8 +16,6 @@ struct Blast {
 
 /// Whether a blast reaches a unit, if that is in the blaster's row or next to it.
 bool caught_in(const Blast& blast, const Unit& blaster, const Unit& other);
-/// The bang and the jolt of a blast.
-void boom(const Clips& sounds);
 /// Hits the armour and the body of each unit caught, and thaws it.
 void deal_death_blast(const Blast& blast, Unit& blaster);
 
@@ -24,6 +24,7 @@ template <class Kind>
 class Blasting : public Kind, public DamageReceiver {
  public:
   Clips FIELD(音效_死亡);
+  Template FIELD(物体_爆炸);
 
   void 事件响应_伤害(const Damage& hit) override {
     if (hit.kind.element == 火焰) this->unit().生命值_当前值 = 0;
@@ -41,10 +42,18 @@ class Blasting : public Kind, public DamageReceiver {
 
   void 响应_事件响应(Name event) override {
     if (event == "DEATH_ATTACK") {
-      boom(音效_死亡);
+      boom();
       blow_up();
     }
     Kind::响应_事件响应(event);
+  }
+
+  /// The jolt, the bang and the fireball of a blast.
+  void boom() const {
+    shake_camera(0.2f);
+    play_random(音效_死亡);
+    Object* fireball = spawn_effect(物体_爆炸, this->unit().position() + Vec2{0, this->unit().判断_高度});
+    if (fireball) fireball->local_scale = Vec2{this->facing(), 1} * this->size();
   }
 
   virtual void blow_up() = 0;
