@@ -132,6 +132,8 @@ class BattleState : public Component {
 
   virtual void 游戏失败() = 0;
   virtual void PVP僵尸胜利() = 0;
+  /// Whether the first player holds a card, so that a press on the lawn is meant for that.
+  virtual bool card_selected() const = 0;
   /// A bite has killed a unit of that camp, which brings the other side's locked tyrant banana one step nearer.
   virtual void count_bite_kill(int victim_camp) = 0;
   /// The display that a camp's collected pickups fly to; null if the scene has none.

@@ -153,6 +153,7 @@ class Mannger_UI管理器 final : public BattleState {
 
   void 游戏失败() override;
   void PVP僵尸胜利() override;
+  bool card_selected() const override { return 全局_当前选择卡槽.get() != nullptr; }
   void PVP植物胜利();
   /// Stops the game and settles the competition's score. False, and nothing is done, if the game stands still.
   bool end_battle();

@@ -13,12 +13,14 @@ class TestLevel final : public BattleState {
  public:
   int defeats = 0;
   int zombie_side_wins = 0;
+  bool holds_card = false;
   std::vector<int> bitten_camps;
   Ref<Object> counter;
   SandboxShotTexts shot_texts;
 
   void 游戏失败() override { ++defeats; }
   void PVP僵尸胜利() override { ++zombie_side_wins; }
+  bool card_selected() const override { return holds_card; }
   void count_bite_kill(int victim_camp) override { bitten_camps.push_back(victim_camp); }
   Object* currency_counter(int) const override { return counter; }
   SandboxShotTexts sandbox_shot_texts() const override { return shot_texts; }
