@@ -1,5 +1,7 @@
 // The lily, the blockers, the boosters, the mushrooms of the night and the units of particular modes.
 
+#include <set>
+
 #include "core/pickup.h"
 #include "core/rows.h"
 #include "engine/animation/armature.h"
@@ -183,6 +185,25 @@ TEST_F(UtilityPlants, TastyRadishDrainsAnEaterThatCannotBite) {
   EXPECT_LE(next_sun(4), 1);
   EXPECT_GT(eater->状态_鲜血花圈, 900);
   EXPECT_EQ(lost_health(radish), -100);
+}
+
+TEST_F(UtilityPlants, EachJarHoldsOneSurpriseThatMatchesItsLabel) {
+  std::set<int> labels;
+  for (int round = 0; round < 20; ++round) {
+    Ref<Unit> jar = place("罐子", 3, 0);
+    run_frames(1);
+    const int label = jar->Data_Arm->display("图标");
+    labels.insert(label);
+    jar->生命值_当前值 = 0;
+    run_frames(2);
+    EXPECT_FALSE(jar);
+    const Name contents[] = {"Obj_樱桃炸弹", "Qz_阳光", "Obj_随机_魔术师僵尸"};
+    for (int kind = 0; kind < 3; ++kind) {
+      EXPECT_EQ(instances(contents[kind]).size(), kind == label ? 1u : 0u);
+      for (Object* released : instances(contents[kind])) released->destroy();
+    }
+  }
+  EXPECT_EQ(labels.size(), 3u);
 }
 
 TEST_F(UtilityPlants, AJarsZombieComesOutAsAnEnemy) {
