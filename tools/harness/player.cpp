@@ -64,6 +64,7 @@ void Player::start_battle() {
   if (!Mannger_UI管理器::GetMannger) return;
   map_lawn();
   pick_cards();
+  wait_frames(frames_between_looks);  // The start button lights up only after the last pick.
   if (!tap_button("开启刷怪器")) tap_button("开启刷怪器2");
 }
 
