@@ -153,6 +153,7 @@ class AI_爆破气球僵尸ai final : public Balloonist {
   bool 开始爆破 = false;
   float 爆破时间 = 0;  ///< Since the last bomb.
   Template FIELD(物体_爆炸);
+  Clips FIELD(音效_爆炸);
 
   void reach_base_line() override {
     if (开始爆破) return;
@@ -177,6 +178,7 @@ class AI_爆破气球僵尸ai final : public Balloonist {
 
   void bomb() {
     爆破时间 = 0;
+    play_random(音效_爆炸);
     if (Object* blast = instantiate(物体_爆炸, unit().position() + Vec2{0, height() - 2})) {
       blast->local_scale = {size() * facing(), size()};
     }

@@ -100,7 +100,7 @@ class AI_钩索僵尸ai final : public Zombie {
 
   void 状态改变_攻击() override {
     const auto biteable = [this](const Unit* other) { return other && 判断_目标判断2(*other); };
-    if (target() && (biteable(target()) || std::ranges::any_of(row_units(row()), biteable))) set_state("attack");
+    if (target() && std::ranges::any_of(row_units(row()), biteable)) set_state("attack");
   }
 
   void 行动_动画更新() override {
