@@ -70,6 +70,19 @@ TEST_F(AreaPlantTest, EachHitsWhatIsInItsAreaAndNothingElse) {
   }
 }
 
+TEST_F(AreaPlantTest, TheShortestReachesMeetARealWalkerBeforeItCanEat) {
+  for (const Name tag : std::initializer_list<Name>{"土豆地雷", "窝瓜", "大锤菇", "荆棘地刺", "油糊地衣"}) {
+    SCOPED_TRACE(tag.view());
+    use_lawn("lawn");
+    const auto plant = ready_plant(tag), zombie = place("普通僵尸", 3, 5);
+    ASSERT_TRUE(reaches_state(plant, "attack", 15));
+    EXPECT_NE(zombie->状态机_状态, "attack");
+    run_seconds(10);
+    EXPECT_TRUE(!zombie || lost_health(zombie) > 0 || zombie->状态_油糊地衣油糊 > 0);
+    EXPECT_TRUE(!plant || lost_health(plant) == 0);
+  }
+}
+
 TEST_F(AreaPlantTest, MushroomsSleepByDayUntilWoken) {
   for (const Name tag : std::initializer_list<Name>{"大喷菇", "黏液菇", "忧郁菇", "大锤菇", "雷蘑菇"}) {
     SCOPED_TRACE(tag.view());

@@ -103,14 +103,15 @@ TEST_F(InstantPlantTest, TheOtherShoreFlowerCursesTheLawnOnlyIfAWreathHoldsIt) {
   EXPECT_EQ(lost_health(fresh), 0);
 
   const auto flower = place("彼岸花", 3, 0);
-  afflict(flower, "鲜血花圈", 30);
-  ASSERT_TRUE(run_until([&] { return !flower->alive(); }, 14));
+  const auto wreath = place("鲜血花圈", 3, 0);
+  ASSERT_TRUE(run_until([&] { return !flower->alive(); }, 15));
   afflict(cursed, "诅咒", 3);
   expect_gone(flower);
   EXPECT_EQ(lost_health(fresh), 500);
   EXPECT_GT(fresh->状态_诅咒, 6);
   EXPECT_LT(cursed->状态_诅咒, 3);
   EXPECT_EQ(lost_health(neighbour), 150);
+  EXPECT_EQ(lost_health(wreath), 0);
 }
 
 TEST_F(InstantPlantTest, TheBerryDragsMetalIntoItsOwnRow) {
