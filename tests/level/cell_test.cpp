@@ -1,3 +1,4 @@
+#include "core/planting_hooks.h"
 #include "tests/support/level_test.h"
 
 namespace lawn {
@@ -102,6 +103,24 @@ TEST_F(CellTest, AnUpgradeInheritsItsLevelWithoutPassingItToLaterOnes) {
   EXPECT_EQ(units("忧郁菇").at(0)->升级等级, 3);
   EXPECT_TRUE(units("忧郁菇").at(0)->特性_使用咖啡豆);
   EXPECT_EQ(slot(1).record()->升级等级, 0);
+}
+
+TEST_F(CellTest, AMortarFiresWhatItReplacedAndAGodfatherBlessesPeasPlantedBesideHim) {
+  fight({.cards = {{.tag = "冰西瓜投手", .shipped = true},
+                   {.tag = "西瓜迫击炮", .card = "绿卡: false, 紫卡: true", .shipped = true},
+                   {.tag = "豌豆教父", .shipped = true},
+                   {.tag = "豌豆射手", .shipped = true}}});
+  play(0, 1, 9);
+  play(1, 1, 9);
+  const Unit& mortar = *units("西瓜迫击炮").at(0);
+  EXPECT_EQ(mortar.object().get<PitcherMortar>()->ammunition(), "冰西瓜投手");
+  EXPECT_EQ(mortar.攻击_伤害值, slot(0).record()->攻击_伤害值);
+
+  play(2, 3, 3);
+  play(3, 4, 4);
+  play(3, 3, 5);
+  const std::vector<Unit*> peas = units("豌豆射手");
+  EXPECT_EQ(peas.at(0)->生命值_上限值, peas.at(1)->生命值_上限值 + 300);
 }
 
 TEST_F(CellTest, InTheRoguelikeAPurpleCardOnItsOwnKindIsAPaidLevel) {

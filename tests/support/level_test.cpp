@@ -14,7 +14,7 @@ unit_{0}:
 卡_{0}:
   extends: plant_card
   with: {{unit: {1}, price: {3}, text: 一}}
-  Data_卡槽: {{资源_单位: unit_{0}, {4}}}
+  Data_卡槽: {{资源_单位: {5}, {4}}}
 )";
 
 constexpr std::string_view scene_entry = R"(
@@ -43,7 +43,8 @@ void LevelTest::open(const Setup& setup) {
   std::vector<std::string> cards;
   for (const CardSetup& card : setup.cards) {
     cards.push_back(fmt::format("{}_{}", scene, cards.size()));
-    yaml += fmt::format(card_entries, cards.back(), card.tag, card.record, card.price, card.card);
+    const std::string unit = card.shipped ? "Obj_" + card.tag : "unit_" + cards.back();
+    yaml += fmt::format(card_entries, cards.back(), card.tag, card.record, card.price, card.card, unit);
   }
   yaml += fmt::format(scene_entry, scene, std::max<std::size_t>(cards.size(), 1), fmt::join(cards, ", "), setup.manager,
                       setup.spawner, setup.children);

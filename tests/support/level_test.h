@@ -17,8 +17,9 @@ class LevelTest : public EngineTest {
   struct CardSetup {
     std::string tag;
     int price = 100;
-    std::string card;    ///< Fields of the card.
-    std::string record;  ///< Fields of its unit's record.
+    std::string card;      ///< Fields of the card.
+    std::string record;    ///< Fields of its unit's record.
+    bool shipped = false;  ///< The unit is the game's own, behaviour and all.
   };
   struct Setup {
     std::vector<CardSetup> cards;  ///< The picker's, with a slot for each.
