@@ -28,11 +28,11 @@ TEST_F(SupportCardTest, EachGoesOnWhatItIsFor) {
     bool accepted;
   };
   const Case cases[] = {
-      {"向日葵", "双子向日葵", true},     {"燃爆向日葵", "双子向日葵", false}, {"燃爆豌豆", "燃爆机关豌豆", true},
-      {"国王菇", "咖啡豆", true},         {"坚果墙", "咖啡豆", false},         {"宇宙坚果", "宇宙豆", true},
-      {"坚果墙", "宇宙豆", false},        {"灵魂南瓜罩", "灵魂豆", true},      {"南瓜罩", "灵魂豆", false},
-      {"坚果墙", "南瓜罩", true},         {"天使棉", "坚果墙", true},          {"天使棉", "天使棉", false},
-      {"南瓜罩", "全息花圈", true},       {"全息花圈", "全息花圈", false},
+      {"向日葵", "双子向日葵", true}, {"燃爆向日葵", "双子向日葵", false}, {"燃爆豌豆", "燃爆机关豌豆", true},
+      {"国王菇", "咖啡豆", true},     {"坚果墙", "咖啡豆", false},         {"宇宙坚果", "宇宙豆", true},
+      {"坚果墙", "宇宙豆", false},    {"灵魂南瓜罩", "灵魂豆", true},      {"南瓜罩", "灵魂豆", false},
+      {"坚果墙", "南瓜罩", true},     {"天使棉", "坚果墙", true},          {"天使棉", "天使棉", false},
+      {"南瓜罩", "全息花圈", true},   {"全息花圈", "全息花圈", false},
   };
   for (const Case& test : cases) {
     new_battle();

@@ -50,7 +50,7 @@ TEST_F(GiverTest, AGhostSunflowerPaysTheSquareOfTheCrowdThatItRekindles) {
   ASSERT_TRUE(reaches_state(ghost, "stand", 3));
   EXPECT_EQ(second->升级等级, 1);
   EXPECT_EQ(distant->升级等级, 0);
-  EXPECT_LE(ghost->object().get<SoulLight>()->灵魂, 9);
+  EXPECT_EQ(ghost->object().get<SoulLight>()->灵魂, 10 - 0.5f * 2 * 2);
 }
 
 TEST_F(GiverTest, AnInfusedGhostSunflowerStillProducesAfterALongPause) {

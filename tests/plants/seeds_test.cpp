@@ -10,7 +10,8 @@ class SeedTest : public BattleTest {
   /// A bar that holds the shipped cards of these units.
   Object* bar_of(std::string_view tags) {
     const Name path = Name("test_bar") + std::to_string(++bars_);
-    author(fmt::format("{}:\n  children:\n    $(tag): {{repeat: {{tag: [{}]}}, extends: 卡_$(tag)}}\n", path.view(), tags));
+    author(fmt::format("{}:\n  children:\n    $(tag): {{repeat: {{tag: [{}]}}, extends: 卡_$(tag)}}\n", path.view(),
+                       tags));
     Object& bar = make(path);
     bar.set_active(false);
     return &bar;

@@ -83,7 +83,8 @@ TEST_F(WallTest, OnlyTheKillingBiteOfASusceptibleEaterIsSilenced) {
   immune->特性_免疫食物中毒 = true;
   输出::输出_伤害(early->object(), apple->object(), 1, bite);
   输出::输出_伤害(early->object(), apple->object(), 999, {钝伤, 物理, 直线弹药});
-  for (Unit* biter : {immune.get(), eater.get(), late.get()}) 输出::输出_伤害(biter->object(), apple->object(), 1, bite);
+  for (Unit* biter : {immune.get(), eater.get(), late.get()})
+    输出::输出_伤害(biter->object(), apple->object(), 1, bite);
   for (Unit* biter : {early.get(), immune.get(), eater.get(), late.get()}) {
     EXPECT_EQ(biter->状态_沉默苹果沉默 > 0, biter == eater.get());
   }

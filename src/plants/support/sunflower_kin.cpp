@@ -43,7 +43,14 @@ class AI_幽灵向日葵ai final : public Producer, public SoulLight {
            !data.种植判断_底座 && is_ally(unit(), data, {.reach = 3.5f * size(), .rows = 2});
   }
 
+  /// It looks in two frames running. A nearly spent ghost is dim in every other frame, and scans are an even number of
+  /// frames apart, so a single look could miss it for good.
   void 行动_目标集判断() override {
+    look_for_faded_ghosts();
+    after(0, [this] { look_for_faded_ghosts(); });
+  }
+
+  void look_for_faded_ghosts() {
     if (row() == 0 || state() != "stand") return;
     const int faded = gather_three_rows(row()).count([this](const Unit& other) { return 判断_目标判断_灌注(other); });
     范围内单位 += faded;
