@@ -136,8 +136,8 @@ SoulOrb* release_soul(Template orb, Vec2 from, Component& owner, float strength)
   auto* soul = instantiate<SoulOrb>(orb, from);
   if (!soul) return nullptr;
   soul->目标 = owner;
-  soul->step();
   soul->强度 = strength;
+  soul->step();
   return soul;
 }
 

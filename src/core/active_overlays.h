@@ -57,7 +57,7 @@ class SoulOrb : public Component {
   float capacity_;
 };
 
-/// Frees a soul for the behaviour `owner`. The orb takes its first step at once, before it is given its strength.
+/// Frees a soul for the behaviour `owner`. The orb takes its first step at once.
 SoulOrb* release_soul(Template orb, Vec2 from, Component& owner, float strength);
 
 }  // namespace lawn

@@ -24,6 +24,10 @@ void hit(Object& attacker, Unit& victim, const Hit& blow) {
   if (blow.flashes) flash(victim.object());
 }
 
+bool clangs(const Damage& hit) {
+  return hit.kind.ammo == 常规近战 || hit.kind.ammo == 直线弹药 || hit.kind.ammo == 投掷弹药;
+}
+
 void give_status(Unit& target, const StatusGift& gift) {
   show_overlay(gift.overlay, target, gift.height.value_or(target.判断_身高 * target.属性修正_尺寸));
   输出::输出_状态(target.object(), gift.status, gift.seconds);

@@ -25,6 +25,9 @@ struct Hit {
 /// `attacker` is a unit's object or a projectile's.
 void hit(Object& attacker, Unit& victim, const Hit& blow);
 
+/// Whether a hit is of a kind that rings on something hard: a blow or a shot, but no bite, beam or blast.
+bool clangs(const Damage& hit);
+
 /// A status, with the overlay that shows it, if it has one.
 struct StatusGift {
   Name status;

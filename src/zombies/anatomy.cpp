@@ -67,8 +67,4 @@ bool wears_out(Unit& unit, Name slot) {
   return spent;
 }
 
-bool clangs(const Damage& hit) {
-  return hit.kind.ammo == 常规近战 || hit.kind.ammo == 直线弹药 || hit.kind.ammo == 投掷弹药;
-}
-
 }  // namespace lawn

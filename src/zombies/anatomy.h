@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/debris.h"
+#include "core/hit.h"
 #include "core/profile.h"
 
 namespace lawn {
@@ -88,8 +89,5 @@ PartDrop scattered(const Unit& unit);
 
 /// Shows the wear of a unit's armour on a slot. True once, when the armour is spent.
 bool wears_out(Unit& unit, Name slot);
-
-/// Whether a hit is of a kind that rings on something hard: a blow or a shot, but no bite, beam or blast.
-bool clangs(const Damage& hit);
 
 }  // namespace lawn

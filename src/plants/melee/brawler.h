@@ -1,0 +1,56 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "plants/melee/area_attacker.h"
+
+namespace lawn {
+
+inline constexpr DamageKind bite_kind{切割, 物理, 啃食近战};
+inline constexpr DamageKind slash_kind{切割, 物理, 常规近战};
+inline constexpr DamageKind blow_kind{钝伤, 物理, 常规近战};
+
+/// A plant that fights hand to hand. It keeps its eye on the nearest enemy within reach, between its blows too.
+class Brawler : public AreaAttacker {
+ protected:
+  /// By default the enemies ahead in its row, measured along the row.
+  TargetTest area() const override { return {.measure = Measure::x_to_edge}; }
+  /// How it tells which of two enemies is nearer.
+  virtual Measure nearness() const { return area().measure; }
+
+  void 行动_目标集判断() override;
+  /// "ATTACK_END" ends nothing but "attack": the plant may have been put in another state since that began.
+  void 响应_事件响应(Name event) override;
+
+  /// Whether it holds no other target that is as near as this unit.
+  bool nearest_so_far(const Unit& data) const { return prefers_nearer(unit(), data, nearness()); }
+  /// Hits a unit for `factor` times its damage.
+  void strike(Unit& victim, DamageKind kind, float factor = 1) const;
+  /// Hits its target, if it has one, with an attack sound. Gives that target.
+  Unit* strike_target(DamageKind kind, float factor = 1) const;
+  /// Turns to its target, or forward if it has none.
+  void face_target();
+  /// Shows its health on slots of three displays each.
+  void show_wear(std::initializer_list<Name> slots);
+};
+
+/// A brawler with a special move, for which a second timer fills.
+class SkilledBrawler : public Brawler {
+ public:
+  float FIELD(技能_间隔);
+  float FIELD(技能_间隔上限);
+
+ protected:
+  void 行动_状态机() override;
+
+  /// By default twice as fast while a little sprout cheers it on.
+  virtual float skill_rate() const { return unit().状态_小弟芽BUFF > 0 ? 2.0f : 1.0f; }
+  bool skill_ready() const { return 技能_间隔 >= 技能_间隔上限; }
+
+  /// Whether a unit is light and loose enough to be pushed about.
+  static bool can_be_shoved(const Unit& victim);
+  /// Pushes a unit the way the plant faces, unless it is being pushed farther already.
+  void shove(Unit& victim, float distance) const;
+};
+
+}  // namespace lawn
