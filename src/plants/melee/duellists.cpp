@@ -202,9 +202,12 @@ class AI_菜问ai final : public Boxer {
   bool 判断_目标判断_范围3(const Unit& data) const { return within(data, Side::any, 5); }
 
   bool within(const Unit& data, Side side, float range) const {
-    return passes(
-        unit(), data,
-        {.health = Health::above_critical, .side = side, .measure = Measure::to_edge, .reach = range * size(), .rows = 1});
+    return passes(unit(), data,
+                  {.health = Health::above_critical,
+                   .side = side,
+                   .measure = Measure::to_edge,
+                   .reach = range * size(),
+                   .rows = 1});
   }
 
   void punch() {
