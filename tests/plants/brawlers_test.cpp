@@ -1,4 +1,5 @@
 #include <set>
+#include <utility>
 
 #include "core/keys.h"
 #include "core/planting_hooks.h"
@@ -25,9 +26,13 @@ class BrawlerTest : public ShooterTest {
 };
 
 TEST_F(BrawlerTest, EachHitsTheNearestEnemyAndKeepsFighting) {
-  const std::pair<Name, float> factors[] = {{"急救萝卜", 1},   {"蛇草", 2},       {"玉米狗", 1},      {"迅猛萝幼苗", 1},
-                                            {"迅猛萝猎手", 1}, {"骑士向日葵", 1}, {"骑士豌豆", 1.5f}, {"胡萝卜角龙", 1},
-                                            {"无赖花", 1},     {"山竹花", 5}};
+  struct Case {
+    Name tag;
+    float factor;
+  };
+  const Case factors[] = {{"急救萝卜", 1},   {"蛇草", 2},       {"玉米狗", 1},      {"迅猛萝幼苗", 1},
+                          {"迅猛萝猎手", 1}, {"骑士向日葵", 1}, {"骑士豌豆", 1.5f}, {"胡萝卜角龙", 1},
+                          {"无赖花", 1},     {"山竹花", 5}};
   for (const auto& [tag, factor] : factors) {
     SCOPED_TRACE(tag.view());
     use_lawn("lawn");
