@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/keys.h"
+#include "engine/content/required_template.h"
 #include "engine/scene/world.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate sound_carrier("音效");
 
 constexpr int most_copies_of_a_clip = 8;
 
@@ -38,7 +41,7 @@ void 输出::输出_状态(Object& 目标, Name 状态, float 时间) {
 void 输出::输出_音效(Clip 声音) {
   OneShots& playing = world().system<OneShots>();
   if (!声音 || effects_off() || !playing.has_room_for(声音)) return;
-  auto* source = instantiate<AudioSource>(find_template("音效"), {0, 0});
+  auto* source = instantiate<AudioSource>(sound_carrier, {0, 0});
   if (!source) return;
   source->clip = 声音;
   source->volume = key::音效量.get();

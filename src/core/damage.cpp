@@ -6,9 +6,14 @@
 #include "core/battle.h"
 #include "core/battle_state.h"
 #include "core/projectile.h"
+#include "engine/content/required_template.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate imp("Obj_普通小鬼");
+const RequiredTemplate common_zombie("Obj_普通僵尸");
+const RequiredTemplate summoning_effect("Tx_特效_根除者召唤");
 
 /// What is true of a hit, one bit for each thing that a resistance can ask for.
 using Traits = unsigned;
@@ -212,11 +217,11 @@ void spread_virus(Unit& host) {
   const Vec2 position = host.position();
   std::vector<Object*> cells = world().find_tagged(tag::cell);
   std::erase_if(cells, [&](const Object* cell) { return std::abs(cell->position().y - position.y) > 4; });
-  const Template offspring = find_template(host.标签 == "普通僵尸" ? Name("Obj_普通小鬼") : Name("Obj_普通僵尸"));
+  const Template offspring = host.标签 == "普通僵尸" ? imp : common_zombie;
   for (int i = 0; i < 2 && !cells.empty(); ++i) {
     const Vec2 at{position.x - 0.1f * host.判断_前进方向, (*random_item(cells))->position().y - 1};
     host.spawn_ally(offspring, at);
-    instantiate(find_template("Tx_特效_根除者召唤"), at);
+    instantiate(summoning_effect, at);
   }
   host.object().destroy();
 }

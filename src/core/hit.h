@@ -33,7 +33,7 @@ struct StatusGift {
   Name status;
   float seconds = 0;
   Template overlay;
-  std::optional<float> height;  ///< Of the overlay above the unit's feet. By default the top of its head.
+  std::optional<float> height;  ///< Of the overlay above the unit's feet. By default its middle.
 };
 
 /// Starts or extends a status. The overlay is made only when the status starts, so a unit never has two.

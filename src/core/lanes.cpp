@@ -2,9 +2,12 @@
 
 #include "core/active_overlays.h"
 #include "core/battle.h"
+#include "engine/content/required_template.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate lane_change("Tx_特效_大蒜换行");
 
 constexpr float feet_below_cell = 0.8f;
 
@@ -42,7 +45,7 @@ void dodge_shots(Unit& unit) {
   Object& object = unit.object();
   const float lane_y = pick_lane(unit.position());
   const float jump = unit.判断_前进方向 * unit.属性修正_尺寸 * unit.移动_移动速度 * 2;
-  const auto change_lane = [&unit] { start_lane_change(find_template("Tx_特效_大蒜换行"), unit, unit.position().x); };
+  const auto change_lane = [&unit] { start_lane_change(lane_change, unit, unit.position().x); };
 
   if (unit.position().y < dodge_top && unit.状态_大蒜 == dodging_up) {
     object.translate({0, jump});

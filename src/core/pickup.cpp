@@ -2,12 +2,15 @@
 
 #include "core/battle.h"
 #include "core/battle_state.h"
+#include "engine/content/required_template.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/pointer.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate ordinary_sun("Qz_阳光");
 
 constexpr float glow_spin = -50;
 constexpr float gravity = 20;
@@ -79,12 +82,12 @@ Pickup* drop_pickup(Template kind, const PickupDrop& drop) {
 
 Pickup* drop_sun(const Unit& unit, const SunDrop& drop) {
   const Vec2 feet = unit.object().position();
-  return drop_pickup(drop.kind ? drop.kind : find_template("Qz_阳光"), {.position = feet + drop.offset,
-                                                                        .value = drop.value,
-                                                                        .camp = unit.判断_阵营,
-                                                                        .landing_y = feet.y,
-                                                                        .size = unit.属性修正_尺寸,
-                                                                        .scale = drop.scale * unit.属性修正_尺寸});
+  return drop_pickup(drop.kind ? drop.kind : ordinary_sun, {.position = feet + drop.offset,
+                                                            .value = drop.value,
+                                                            .camp = unit.判断_阵营,
+                                                            .landing_y = feet.y,
+                                                            .size = unit.属性修正_尺寸,
+                                                            .scale = drop.scale * unit.属性修正_尺寸});
 }
 
 }  // namespace lawn

@@ -10,10 +10,16 @@
 #include "core/hit.h"
 #include "core/pickup.h"
 #include "core/rows.h"
+#include "engine/content/required_template.h"
 #include "engine/render/texture.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate party_mushroom("Obj_小喷菇");
+const RequiredTemplate toxin_sound("音效_忍者僵尸烟雾弹");
+const RequiredTemplate toxin_cloud("TX_特效_毒蝎草毒素爆炸");
+const RequiredTemplate toxin_overlay("Tx_特效_毒蝎草Buff");
 
 using UnitTest = bool (Unit::*)(const Unit&) const;
 
@@ -66,18 +72,18 @@ void slide_back(Unit& unit) {
 void sprout_party_mushroom(Unit& unit) {
   if (battle_state().挑战关卡标签 != "蘑菇派对" || unit.标签 == "小喷菇") return;
   if (!unit.判断_占据格子 || !unit.种植判断_普通 || unit.移动_移动速度 > 0) return;
-  unit.spawn_ally(find_template("Obj_小喷菇"), unit.position());
+  unit.spawn_ally(party_mushroom, unit.position());
   unit.object().destroy();
 }
 
 /// A unit that dies of scorpion toxin hurts and infects its comrades, whatever protects them.
 void burst_with_toxin(Unit& unit) {
-  if (const auto* sound = find_template("音效_忍者僵尸烟雾弹").get<AudioSource>()) 输出::输出_音效(sound->clip);
-  instantiate(find_template("TX_特效_毒蝎草毒素爆炸"), unit.position());
+  if (const auto* sound = toxin_sound.get<AudioSource>()) 输出::输出_音效(sound->clip);
+  instantiate(toxin_cloud, unit.position());
   const auto damage = static_cast<float>(50 - 10 * experimental_value());
   for (Unit& other : gather_three_rows(unit.判断_行)) {
     if (!unit.判断_目标判断_毒蝎草毒素爆炸(other)) continue;
-    give_status(other, {.status = "毒蝎草毒素", .seconds = 5, .overlay = find_template("Tx_特效_毒蝎草Buff")});
+    give_status(other, {.status = "毒蝎草毒素", .seconds = 5, .overlay = toxin_overlay});
     other.生命值_当前值 -= other.状态_毒液抗性 * damage * other.属性修正_毒液抗性;
   }
   unit.object().destroy();

@@ -6,9 +6,13 @@
 #include "core/battle_state.h"
 #include "core/roles.h"
 #include "core/rows.h"
+#include "engine/content/required_template.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate spider_lily("Obj_彼岸花");
+const RequiredTemplate ghost_sunflower("Obj_幽灵向日葵");
 
 bool battle_runs() { return battle_state().开始战斗 && game_speed() > 0; }
 
@@ -22,7 +26,7 @@ void scatter_lilies() {
   const std::vector<Object*> cells = world().find_tagged(tag::cell);
   for (int attempts = key::肉鸽_彼岸不死.get(); attempts > 0 && !cells.empty(); --attempts) {
     const Vec2 at = (*random_item(cells))->position() - Vec2{0, 0.5f};
-    if (std::ranges::none_of(overlap_point(at), crowds_out_a_lily)) instantiate(find_template("Obj_彼岸花"), at);
+    if (std::ranges::none_of(overlap_point(at), crowds_out_a_lily)) instantiate(spider_lily, at);
   }
 }
 
@@ -31,7 +35,7 @@ void roll_for_ghost(const Unit& unit, int& pity) {
   if (!unit.种族_向日葵 || unit.标签 == "幽灵向日葵") return;
   if (!battle_state().perks(unit.判断_阵营).幽灵向日葵 || !battle_runs()) return;
   if (random_int(1, 5) != 1 && ++pity < 4) return;
-  unit.spawn_ally(find_template("Obj_幽灵向日葵"), unit.position());
+  unit.spawn_ally(ghost_sunflower, unit.position());
   pity = 0;
 }
 

@@ -5,9 +5,13 @@
 #include "core/battle.h"
 #include "core/battle_state.h"
 #include "engine/base/text.h"
+#include "engine/content/required_template.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate endless_seed("Obj_小种子_无尽");
+const RequiredTemplate costumed_double("Obj_独特路障僵尸");
 
 /// One kind's changes in experimental mode.
 struct Experiment {
@@ -122,7 +126,7 @@ void apply_level_rule(Unit& unit) {
 
 /// A plant that leaves its cell free gets a second seed beside it.
 void sow_companion(const Unit& unit) {
-  if (Unit* seed = unit.spawn_ally(find_template("Obj_小种子_无尽"), unit.position())) seed->底座抹除 = true;
+  if (Unit* seed = unit.spawn_ally(endless_seed, unit.position())) seed->底座抹除 = true;
 }
 
 /// The endless mode in which the player leads the zombies against sown plants.
@@ -158,7 +162,7 @@ void apply_mode(Unit& unit) {
 /// Makes the roadblock zombie's double in its odd costume. False if this unit is to stay.
 bool make_costumed_double(const Unit& unit) {
   if (unit.标签 != "路障僵尸" || !key::开关奇特服饰.on()) return false;
-  Unit* twin = unit.spawn_ally(find_template("Obj_独特路障僵尸"), unit.position());
+  Unit* twin = unit.spawn_ally(costumed_double, unit.position());
   if (!twin) return false;
   for (const auto stat : {&Unit::生命值_临界值, &Unit::生命值_上限值, &Unit::攻击_初始伤害值, &Unit::属性修正_尺寸,
                           &Unit::攻击_范围, &Unit::攻击_伤害值, &Unit::移动_移动速度}) {

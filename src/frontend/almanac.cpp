@@ -2,12 +2,15 @@
 #include "engine/animation/armature.h"
 #include "engine/base/format.h"
 #include "engine/content/content.h"
+#include "engine/content/required_template.h"
 #include "engine/scene/world.h"
 #include "frontend/browser.h"
 #include "level/optional_widgets.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate almanac_actor("almanac_actor");
 
 std::string describe_stats(const Unit& unit) {
   std::string line = fmt::format("生命值:{}", unit.生命值_上限值);
@@ -75,7 +78,7 @@ class Mannger_图鉴管理器 final : public Browser {
     const Armature* model = unit && stage ? unit->get_below<Armature>() : nullptr;
     if (UI_图鉴单位图片) UI_图鉴单位图片->enabled = !model;
     if (!model) return;
-    actor_ = instantiate(find_template("almanac_actor"), *stage);
+    actor_ = instantiate(almanac_actor, *stage);
     Armature& armature = *actor_->get<Armature>();
     armature.rig = model->rig;
     armature.animation = model->animation;

@@ -1,10 +1,13 @@
 #include "core/keys.h"
 #include "engine/audio/audio.h"
+#include "engine/content/required_template.h"
 #include "engine/scene/operation.h"
 #include "engine/ui/widget.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate tap_sound("tap_sound");
 
 /// A pop-up that its button removes.
 class Data_UI提示框 final : public Component {
@@ -20,7 +23,7 @@ REGISTER(Data_UI提示框);
 class TapSound final : public Component, public TapListener {
   void on_tapped() override {
     if (!clip || effects_off()) return;
-    AudioSource& source = *instantiate<AudioSource>(find_template("tap_sound"), {0, 0});
+    AudioSource& source = *instantiate<AudioSource>(tap_sound, {0, 0});
     source.clip = clip;
     source.volume = key::音效量.get();
     source.play();

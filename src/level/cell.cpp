@@ -4,6 +4,7 @@
 
 #include "core/battle.h"
 #include "core/planting_hooks.h"
+#include "engine/content/required_template.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "level/card.h"
@@ -12,6 +13,10 @@
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate homebody_radish("Obj_宅宅萝卜");
+const RequiredTemplate card_mower("Qz_割草机");
+const RequiredTemplate shovel("Qz_铲子");
 
 /// A purple card, and the kinds that it may be planted on. With no kinds, any ordinary green pea will do.
 struct Upgrade {
@@ -59,7 +64,7 @@ void sprout_stray_radish() {
   const std::vector<Data_地图格子*> cells = world().find_all<Data_地图格子>();
   const Data_地图格子& cell = **random_item(cells);
   if (std::ranges::none_of(cell.occupants(), &Unit::判断_占据格子)) {
-    instantiate(unit_template("宅宅萝卜"), cell.planting_point());
+    instantiate(homebody_radish, cell.planting_point());
   }
 }
 
@@ -87,10 +92,10 @@ void Data_地图格子::点击() {
   Data_卡槽* card = level().selected_card(阵营);
   if (!card || !card->资源_单位 || !level().can_afford(阵营, card->资源_价格)) return;
 
-  if (card->资源_单位.path() == "Qz_割草机") {
+  if (card->资源_单位 == card_mower) {
     instantiate(card->资源_单位, object().position() + Vec2{0, -0.65f});
     put_away(*card);
-  } else if (card->资源_单位.path() == "Qz_铲子") {
+  } else if (card->资源_单位 == shovel) {
     play_random(level().音效_铲子);
     instantiate(card->资源_单位, object().position() + Vec2{-1, 0.25f});
     put_away(*card);

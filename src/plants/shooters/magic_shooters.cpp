@@ -1,8 +1,11 @@
 #include "core/keys.h"
+#include "engine/content/required_template.h"
 #include "plants/shooter.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate copying_cone("Obj_复制松果");
 
 /// Spins up, then empties a magazine of seeds at great speed, reloads, and goes on while it has a target.
 class AI_魔法莲蓬ai final : public Shooter {
@@ -96,7 +99,7 @@ class AI_复制松果ai final : public Shooter {
     play_random(音效_攻击);
     for (Unit& plant : gather_three_rows(row())) {
       if (!判断_目标判断_变形(plant)) continue;
-      unit().spawn_ally(find_template("Obj_复制松果"), plant.position());
+      unit().spawn_ally(copying_cone, plant.position());
       plant.生命值_当前值 = 0;
       plant.object().destroy();
     }

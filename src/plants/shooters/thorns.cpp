@@ -1,11 +1,14 @@
 #include "core/battle_state.h"
 #include "core/hit.h"
 #include "core/keys.h"
+#include "engine/content/required_template.h"
 #include "frontend/wall_clock.h"
 #include "plants/shooter.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate shy_ghost("Obj_害羞鬼");
 
 /// A thorn that passes through four enemies.
 Shot piercing_thorn(float height, float lifetime) {
@@ -170,7 +173,7 @@ class AI_刺猬ai final : public Shooter {
 
   void turn_into_ghost() const {
     object().destroy();
-    if (Unit* ghost = unit().spawn_ally(find_template("Obj_害羞鬼"), unit().position())) {
+    if (Unit* ghost = unit().spawn_ally(shy_ghost, unit().position())) {
       ghost->判断_行 = 3;
       ghost->属性修正_尺寸 = size();
     }

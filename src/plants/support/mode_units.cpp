@@ -4,12 +4,17 @@
 #include "core/card_data.h"
 #include "core/effects.h"
 #include "core/pickup.h"
+#include "engine/content/required_template.h"
 #include "plants/support/bait.h"
 #include "plants/support/seed.h"
 #include "plants/support/wall.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate random_magician("Obj_随机_魔术师僵尸");
+const RequiredTemplate ordinary_sun("Qz_阳光");
+const RequiredTemplate cherry_bomb("Obj_樱桃炸弹");
 
 /// Holds a zombie, a large sun or a dud of a bomb, and lets it out when it breaks.
 class AI_罐子ai final : public Wall {
@@ -48,7 +53,7 @@ class AI_罐子ai final : public Wall {
 
   /// A magician with no health, whose last trick leaves a random zombie in his place.
   void release_zombie() const {
-    Unit* magician = unit().spawn_ally(unit_template("随机_魔术师僵尸"), unit().position());
+    Unit* magician = unit().spawn_ally(random_magician, unit().position());
     if (!magician) return;
     magician->判断_阵营 = 2;
     magician->生命值_当前值 = 0;
@@ -57,12 +62,12 @@ class AI_罐子ai final : public Wall {
   void release_sun() const {
     if (battle_state().沙盒模式) return;
     const Vec2 at = unit().position();
-    drop_pickup(find_template("Qz_阳光"),
+    drop_pickup(ordinary_sun,
                 {.position = at, .value = 150, .camp = 1, .landing_y = at.y, .size = size(), .scale = 1.75f * size()});
   }
 
   void release_bomb() const {
-    Unit* cherry = unit().spawn_ally(unit_template("樱桃炸弹"), unit().position());
+    Unit* cherry = unit().spawn_ally(cherry_bomb, unit().position());
     if (!cherry) return;
     cherry->判断_阵营 = 4;  // Everybody's enemy.
     cherry->攻击_伤害值 = static_cast<float>(random_int(-2, 2));

@@ -4,9 +4,14 @@
 
 #include "core/battle_state.h"
 #include "core/card_data.h"
+#include "engine/content/required_template.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate brain("Obj_脑子");
+const RequiredTemplate sunflower("Obj_向日葵");
+const RequiredTemplate mystery_jar("Obj_罐子");
 
 /// Becomes one of the cheap plants on its camp's card bar.
 class AI_小种子ai final : public Seed {
@@ -49,20 +54,20 @@ class AI_小种子_无尽ai final : public Seed {
 
   void attack() override {
     BattleState& state = battle_state();
-    if (unit().积分萝卜 && state.无尽模式3) sprout("Obj_脑子");
+    if (unit().积分萝卜 && state.无尽模式3) sprout(brain);
     if (unit().罐子) leave_jar();
     if (unit().积分萝卜 || !state.无尽模式3) return;
 
     const bool short_of_sunflowers = state.每波向日葵数 <= state.向日葵数;
     if (short_of_sunflowers) ++state.每波向日葵数;
-    Unit* plant = short_of_sunflowers ? sprout("Obj_向日葵") : sprout_from(stage_plants());
+    Unit* plant = short_of_sunflowers ? sprout(sunflower) : sprout_from(stage_plants());
     if (plant && unit().底座抹除) plant->底座抹除 = true;
   }
 
-  Unit* sprout(Name path) const { return unit().spawn_ally(find_template(path), unit().position()); }
+  Unit* sprout(Template kind) const { return unit().spawn_ally(kind, unit().position()); }
 
   void leave_jar() const {
-    Unit* jar = sprout("Obj_罐子");
+    Unit* jar = sprout(mystery_jar);
     if (!jar) return;
     jar->判断_阵营 = 3;
     jar->判断_前进方向 *= -1;
