@@ -179,7 +179,6 @@ TEST_F(DamageTest, OnlyTheKillingBiteCounts) {
 }
 
 TEST_F(DamageTest, ASunflowerShedsSunForTheZombiePlayerAndTheRestAtItsDeath) {
-  author("Qz_阳光: {Data_阳光: {光芒: ., 阳光内核: .}, SpriteRenderer: {}}");
   level().无尽模式 = level().无尽模式3 = true;
   Ref<Unit> flower = dummy_plant(3, 0);
   Ref<Unit> zombie = dummy_zombie(3, 1);
@@ -195,8 +194,7 @@ TEST_F(DamageTest, ASunflowerShedsSunForTheZombiePlayerAndTheRestAtItsDeath) {
   EXPECT_EQ(level().资源_阳光, 200);
 }
 
-TEST_F(DamageTest, TheVirusSplitsAZombieOnceHoweverOftenItIsHit) {
-  author("Obj_普通僵尸: {extends: Obj_dummy_zombie}");
+TEST_F(DamageTest, TheVirusSplitsAZombieOnceHoweverOftenItIsHitAndEndsWithImps) {
   level().挑战关卡标签 = "病毒性扩散";
   Ref<Unit> host = dummy_zombie(1, 5);
   hurt(host, dummy_health);
@@ -206,6 +204,13 @@ TEST_F(DamageTest, TheVirusSplitsAZombieOnceHoweverOftenItIsHit) {
   const std::vector<Object*> offspring = instances("Obj_普通僵尸");
   ASSERT_EQ(offspring.size(), 2u);
   for (const Object* zombie : offspring) EXPECT_THAT(zombie->get<Unit>()->判断_行, testing::AnyOf(1, 2));
+
+  hurt(offspring[0]->get<Unit>(), dummy_health);
+  run_frames(1);
+  ASSERT_EQ(units("普通小鬼").size(), 2u);
+  for (Unit* imp : units("普通小鬼")) hurt(imp, dummy_health);
+  run_frames(1);
+  EXPECT_EQ(units("普通僵尸").size(), 1u);
 }
 
 }  // namespace

@@ -174,6 +174,31 @@ TEST_F(PropsTest, TheTextureManagerCanBeReadBeforeAnythingStarts) {
   EXPECT_EQ(游戏时间管理器::调用->level, 0);
 }
 
+TEST_F(PropsTest, TheGlareFadesInBattleTime) {
+  const Ref<Object> glare = make("Tx_特效_毁灭菇光芒");
+  set_speed(0);
+  run_seconds(3);
+  set_speed(2);
+  run_seconds(0.9f);
+  EXPECT_TRUE(glare);
+  run_seconds(0.2f);
+  EXPECT_FALSE(glare);
+}
+
+TEST_F(PropsTest, EffectsOffHideAShieldAndATetheredObjectGoesWithItsOwner) {
+  author("pair: {护盾管理器: {护盾: owner}, children: {owner: {}, follower: {AI_空格ai: {主人: owner}}}}");
+  const Object& pair = make("pair");
+  run_frames(1);
+  EXPECT_TRUE(pair.child("owner")->active());
+  key::开关特效.set(1);
+  run_frames(1);
+  EXPECT_FALSE(pair.child("owner")->active());
+  EXPECT_TRUE(pair.child("follower"));
+  pair.child("owner")->destroy();
+  run_frames(2);
+  EXPECT_FALSE(pair.child("follower"));
+}
+
 TEST_F(PropsTest, TheSandboxItemBlessesAlliesInReachEvenInAPause) {
   level().沙盒给予buff = "反伤";
   set_speed(0);

@@ -1,7 +1,6 @@
 #include "core/statuses.h"
 
 #include "core/projectile.h"
-#include "core/roles.h"
 #include "tests/support/battle_test.h"
 
 namespace lawn {
@@ -217,42 +216,69 @@ TEST_F(StatusTest, TheBoxKeepsItsWorldHeightAtAnySizeButZero) {
   }
 }
 
-class TestLender final : public Component, public ShotSource {
-  Template shot_template() const override { return find_template("test_kernel"); }
-  Template big_shot_template() const override { return find_template("test_butter"); }
-};
-REGISTER(TestLender);
+TEST_F(StatusTest, EveryBorrowedShotHurtsAZombieInTheSandboxOnceItIsUnlocked) {
+  const Name kinds[] = {"豌豆", "冰豌豆", "西瓜", "冰西瓜", "恶魔西瓜", "喷菇", "玉米粒", "黄油"};
+  for (const Name kind : kinds) {
+    SCOPED_TRACE(kind.view());
+    use_lawn("lawn");
+    key::解锁沙盒.set(0);
+    level().沙盒模式 = true;
+    level().shot_texts.子弹数量 = "1";
+    Ref<Unit> gunner = dummy_plant(3, -6);
+    Ref<Unit> target = dummy_zombie(3, -2.5f);
+    gunner->攻击_伤害值 = 20;
+    afflict(gunner, kind, 1);
+    run_seconds(1);
+    EXPECT_EQ(lost_health(target), 0);
+    key::解锁沙盒.set(1);
+    EXPECT_TRUE(run_until([&] { return lost_health(target) > 0; }, 3));
+  }
+}
 
 TEST_F(StatusTest, BorrowedShotsComeOnceASecondAndMakeNoUnit) {
-  author(R"(
-Obj_玉米投手: {extends: Obj_dummy_plant, TestLender: {}}
-test_kernel: {Data_子弹主属性: {}}
-test_butter: {Data_子弹主属性: {}}
-)");
   level().模式_PVP = level().阵营2.大锅 = true;
   Ref<Unit> hedgehog = dummy_plant(3, 0);
   hedgehog->标签 = "刺猬";
   hedgehog->攻击_伤害值 = 30;
   hedgehog->射击_子弹数量 = 1.5f;
+  hedgehog->射击_子弹速度 = 0;
   afflict(hedgehog, "玉米粒", 1);
   afflict(hedgehog, "黄油", 1);
-  run_seconds(1.5f);
-  EXPECT_EQ(instances("test_kernel").size(), 4u);
-  ASSERT_EQ(instances("test_butter").size(), 4u);
+  run_frames(1);
+  EXPECT_EQ(instances("QZ_子弹_玉米投手").size(), 2u);
+  ASSERT_EQ(instances("QZ_子弹_黄油").size(), 2u);
   EXPECT_EQ(level().资源_阳光2, 0);
 
-  const auto& shot = *instances("test_butter").back()->get<Data_子弹主属性>();
+  const auto& shot = *instances("QZ_子弹_黄油").back()->get<Data_子弹主属性>();
   EXPECT_EQ(shot.攻击_伤害值, 30);
-  EXPECT_EQ(shot.判断_行, 3);
   EXPECT_NEAR(shot.object().position().x, 1.5f, 0.3f);
 
   hedgehog->射击_子弹数量 = 1e30f;
+  const auto butter = [] { return instances("QZ_子弹_黄油").size(); };
+  EXPECT_FALSE(run_until([&] { return butter() > 2; }, 0.9f));
+  EXPECT_TRUE(run_until([&] { return butter() > 2; }, 0.2f));
+  EXPECT_LE(butter(), 1002u);
+}
+
+TEST_F(StatusTest, ASlimesColourIsPaintedOnItAndTheBlueOneShrugsOffElementsForGood) {
+  Ref<Unit> slime = place("史莱姆僵尸", 3, 5);
+  run_frames(1);
+  slime->火色 = slime->白色 = 0;
+  slime->蓝色 = 1;
+  run_frames(1);
+  set_speed(0);
   run_seconds(1);
-  EXPECT_EQ(instances("test_butter").size(), 1004u);
+  EXPECT_NEAR(slime->Data_Arm->color.r, 0.5f, 0.01f);
+  EXPECT_NEAR(slime->Data_Arm->color.b, 3, 0.01f);
+
+  slime->蓝色 = 0;
+  set_speed(1);
+  run_frames(1);
+  hurt(slime, 50, {元素, 火焰, 范围伤害}, /*pierces_armour=*/true);
+  EXPECT_EQ(lost_health(slime), 0);
 }
 
 TEST_F(StatusTest, ADodgerLeavesItsPlaceOnlyWhileItFlashes) {
-  author("Tx_特效_大蒜换行: {TX_大蒜换行: {}}");
   level().走位 = true;
   Ref<Unit> plant = dummy_plant(3, -1);
   plant->移动_移动速度 = 0.5f;

@@ -1,4 +1,3 @@
-#include "core/roles.h"
 #include "tests/support/battle_test.h"
 
 namespace lawn {
@@ -55,10 +54,22 @@ TEST_F(UnitTest, PerksExperimentsAndLevelRulesChangeAUnitAsItStarts) {
   EXPECT_EQ(started(dummy_plant(3, 0))->攻击_伤害值, 20);
 }
 
+TEST_F(UnitTest, NoExperimentTakesAllOfAUnitsDamageOrInterval) {
+  key::开关实验模式.set(1);
+  set_speed(0);
+  for (const Name path : content.names("template")) {
+    const Unit* authored = find_template(path).get<Unit>();
+    if (!authored) continue;
+    SCOPED_TRACE(path.view());
+    Unit& unit = *make(path).get<Unit>();
+    unit.start();
+    EXPECT_EQ(unit.攻击_伤害值 > 0, authored->攻击_伤害值 > 0);
+    EXPECT_GE(unit.攻击_伤害值, 0);
+    EXPECT_EQ(unit.攻击_间隔上限 > 0, authored->攻击_间隔上限 > 0);
+  }
+}
+
 TEST_F(UnitTest, SomeDeathsLeaveNewPlants) {
-  author(
-      "Obj_小喷菇: {extends: Obj_dummy_plant}\nObj_彼岸花: {extends: Obj_dummy_plant, Data_单位主属性: {标签: "
-      "彼岸花}}");
   level().挑战关卡标签 = "蘑菇派对";
   dummy_plant(3, -1)->生命值_当前值 = 0;
   run_frames(2);
@@ -101,12 +112,11 @@ TEST_F(UnitTest, RoguelikeItemsGrowBothSides) {
 }
 
 TEST_F(UnitTest, TheCostumedDoubleIsAdjustedOnceAndTheUnitItReplacesPaysNothing) {
-  author("Obj_独特路障僵尸: {extends: Obj_dummy_zombie}");
   level().更高难度开启 = level().竞赛模式 = level().我是僵尸 = true;
   level().level_title = "半路杀出";
   key::难度值.set(3);
   key::开关奇特服饰.set(1);
-  Ref<Unit> original = tagged(dummy_zombie(3, 15), "路障僵尸");
+  Ref<Unit> original = place("路障僵尸", 3, 15);
   original->生命值_上限值 = 100;
   run_frames(2);
   EXPECT_FALSE(original);
@@ -131,7 +141,6 @@ TEST_F(UnitTest, SandboxTextThatIsNoNumberLeavesTheTemplatesValue) {
 }
 
 TEST_F(UnitTest, WhereThePlayerLeadsTheZombiesAShellSowsASecondSeed) {
-  author("Obj_小种子_无尽: {extends: Obj_dummy_plant, Data_单位主属性: {标签: 小种子}}");
   level().无尽模式 = level().无尽模式3 = true;
   Ref<Unit> zombie = dummy_zombie(3, 0);
   Ref<Unit> first = tagged(dummy_plant(1, 0), "天使棉");
@@ -219,7 +228,6 @@ TEST_F(UnitTest, ScorpionToxinBurstsOnceOverThreeRowsThroughAnyProtection) {
 }
 
 TEST_F(UnitTest, VersusPerksPayForDeathsAndNoMoreThanFourSunflowersDieWithoutAGhost) {
-  author("Obj_幽灵向日葵: {extends: Obj_dummy_plant}");
   level().模式_PVP = true;
   level().阵营1 = {.Z科技保险公司 = true, .幽灵向日葵 = true};
   level().阵营2 = {.大锅 = true};
@@ -236,22 +244,13 @@ TEST_F(UnitTest, VersusPerksPayForDeathsAndNoMoreThanFourSunflowersDieWithoutAGh
   EXPECT_LT(instances("Obj_幽灵向日葵").size(), 25u);
 }
 
-class TestAvenger final : public Component, public Avenger {
- public:
-  int calls = 0;
-  void 复仇菇攻击() override { ++calls; }
-};
-REGISTER(TestAvenger);
-
 TEST_F(UnitTest, AMushroomsDeathCallsTheWakingAvengersOfItsRow) {
-  author("Obj_avenger: {extends: Obj_dummy_plant, Data_单位主属性: {标签: 复仇菇}, TestAvenger: {}}");
-  const Ref<Unit> avengers[] = {place("avenger", 3, -6), place("avenger", 3, -1), place("avenger", 2, -6)};
-  avengers[1]->状态机_状态 = "sj";
-  Ref<Unit> mushroom = dummy_plant(3, 4);
-  mushroom->种族_蘑菇 = true;
+  const Ref<Unit> avengers[] = {place("复仇菇", 3, -6), place("复仇菇", 3, -1), place("复仇菇", 2, -6)};
+  Ref<Unit> mushroom = place("小喷菇", 3, 4);
   run_frames(1);
+  for (Unit* avenger : avengers) avenger->状态机_状态 = avenger == avengers[1] ? Name("sj") : Name("stand");
   kill(mushroom);
-  for (Unit* avenger : avengers) EXPECT_EQ(avenger->object().get<TestAvenger>()->calls, avenger == avengers[0] ? 1 : 0);
+  for (const Unit* avenger : avengers) EXPECT_EQ(avenger->状态机_状态 == "attack", avenger == avengers[0]);
 }
 
 TEST_F(UnitTest, LeavingTheSceneIsNoDeath) {
