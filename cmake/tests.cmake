@@ -17,3 +17,10 @@ set_tests_properties(window PROPERTIES ENVIRONMENT "LAWNLINE_SCREEN_DIR=${screen
 add_test(NAME no_display COMMAND sh -c "env -i $<TARGET_FILE:lawnline> 2>&1; echo status $?")
 set_tests_properties(no_display PROPERTIES TIMEOUT 20 PASS_REGULAR_EXPRESSION
                                            "^lawnline: there is no display[^\n]*\nstatus 1\n$")
+
+add_test(NAME replay COMMAND ${PROJECT_SOURCE_DIR}/tools/playtest/check-replay $<TARGET_FILE:lawnline-playtest>)
+
+# The levels are known only to the built game, so ctest asks it for them when it starts.
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/playtests.cmake CONTENT
+     "set(playtest \"$<TARGET_FILE:lawnline-playtest>\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/playtests.cmake\")\n")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/playtests.cmake)

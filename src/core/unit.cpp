@@ -115,16 +115,12 @@ void live_a_frame(Unit& unit) {
   unit.定义_状态定义();
 }
 
-bool drowns(const Unit& unit) {
-  return unit.判断_在水中 && !unit.特性_可下水 && !unit.特性_非实体单位 && unit.判断_碰撞类型 <= 地底;
-}
-
 }  // namespace
 
 void Unit::step() {
   if (game_speed() > 0) live_a_frame(*this);
   定义_颜色定义();
-  if (drowns(*this)) {
+  if (判断_在水中 && sinks()) {
     splash(position(), 0.2f * static_cast<float>(判断_体型) + 0.5f);
     object().destroy();
   }

@@ -278,6 +278,8 @@ class Data_单位主属性 final : public Component,
   bool alive() const { return 生命值_当前值 > 0; }
   /// At or below the critical health.
   bool dying() const { return 生命值_当前值 <= 生命值_临界值; }
+  /// Whether it would drown in a water lane, as it is now.
+  bool sinks() const { return !特性_可下水 && !特性_非实体单位 && 判断_碰撞类型 <= 地底; }
   /// Sets both the maximum and the current health.
   void set_full_health(float health) { 生命值_上限值 = 生命值_当前值 = health; }
   /// The pharaoh's blessing holds a unit that can lose its head at 1 health. Returns whether it had to.

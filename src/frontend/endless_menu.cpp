@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/base/format.h"
+#include "frontend/launchers.h"
 #include "frontend/menu.h"
 #include "level/level_manager.h"
 #include "level/optional_widgets.h"
@@ -151,6 +152,20 @@ void Data_主界面UI::show_endless_records() const {
   show_best_wave(无尽最高波数3, 3);
   show_best_wave(无尽最高波数4, 4);
   if (无尽最高波数 && later_mode && 积分) 积分->text = fmt::format("积分： {}", key::无尽_积分.get());
+}
+
+std::vector<Launch> endless_stages() {
+  std::vector<Launch> stages;
+  for (const EndlessMode& mode : endless_modes) {
+    const auto add = [&](std::string_view stage) {
+      const Launch launch{mode.battle_scene, (mode.stage_prefix + stage).str()};
+      if (!std::ranges::count(stages, launch)) stages.push_back(launch);
+    };
+    add(first_stage);
+    if (mode.number == zombie_placing_mode) continue;
+    for (const Stage& later : later_stages) add(later.name);
+  }
+  return stages;
 }
 
 }  // namespace lawn

@@ -204,4 +204,7 @@ inline Mannger_UI管理器& level() { return *Mannger_UI管理器::GetMannger; }
 /// The battle music stops for a victory, and plays again in the next battle.
 void hush_music(bool hushed);
 
+/// Whether a level keeps its zombies a secret, and shows the final battle's in their place.
+bool borrows_preview(Name title);
+
 }  // namespace lawn

@@ -34,6 +34,8 @@ void add_preview(Object* stage, std::string_view level_name) {
 
 }  // namespace
 
+bool borrows_preview(Name title) { return std::ranges::count(levels_with_borrowed_preview, title) > 0; }
+
 void Mannger_UI管理器::start() {
   hush_music(false);
   if (游戏时间管理器::调用) 纹理测试 = 游戏时间管理器::调用->level;
@@ -140,10 +142,10 @@ void Mannger_UI管理器::load_level() {
 
 void Mannger_UI管理器::dress_level(const std::string& name) const {
   const auto among = [this](std::span<const Name> titles) { return std::ranges::count(titles, level_title) > 0; };
-  const bool borrows_preview = among(levels_with_borrowed_preview);
-  if (!borrows_preview) add_preview(UI_僵尸预览, name);
+  const bool borrowed = borrows_preview(level_title);
+  if (!borrowed) add_preview(UI_僵尸预览, name);
   if (无尽模式2) return;
-  if (borrows_preview || 无尽模式3) add_preview(UI_僵尸预览, "最终之战");
+  if (borrowed || 无尽模式3) add_preview(UI_僵尸预览, "最终之战");
   if (among(levels_with_graves)) show(墓碑区);
   if (among(levels_with_fog)) show(迷雾);
 }

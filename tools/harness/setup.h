@@ -3,9 +3,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
-
-#include "frontend/launchers.h"
 
 namespace lawn {
 
@@ -15,8 +12,5 @@ class Store;
 std::pair<std::string_view, std::string_view> split_at(std::string_view text, char separator);
 /// Stores "KEY=VALUE" as an int, a float or a text, whichever the value reads as first.
 void assign_key(Store& store, std::string_view assignment);
-
-/// Every level that a button of some scene starts, each once.
-std::vector<Launch> launchable_levels(Content& content);
 
 }  // namespace lawn

@@ -10,6 +10,7 @@
 #include "engine/platform/services.h"
 #include "engine/platform/window.h"
 #include "engine/store/store.h"
+#include "frontend/launchers.h"
 #include "level/level_manager.h"
 #include "tools/harness/player.h"
 #include "tools/harness/setup.h"

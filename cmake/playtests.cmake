@@ -1,0 +1,20 @@
+# Read by ctest: two tests for each level of the menus. `auto` must win it, and `idle` must not.
+# Skip them with `scripts/test -LE long`.
+execute_process(COMMAND ${playtest} --list OUTPUT_VARIABLE listed OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT listed)
+  add_test(play/list false)
+endif()
+
+string(REPLACE "\n" ";" lines "${listed}")
+foreach(line IN LISTS lines)
+  string(REPLACE "\t" ";" fields "${line}")
+  list(GET fields 0 scene)
+  list(GET fields 1 level)
+  set(name play/${scene}/${level})
+  set(play ${playtest} --scene ${scene} --level ${level} --key 难度值=1 --seconds 1200)
+
+  add_test(${name}/auto ${play} --player auto)
+  add_test(${name}/idle ${play} --player idle)
+  set_tests_properties(${name}/auto PROPERTIES LABELS long PASS_REGULAR_EXPRESSION "\"victory\"")
+  set_tests_properties(${name}/idle PROPERTIES LABELS long PASS_REGULAR_EXPRESSION "\"(defeat|running)\"")
+endforeach()

@@ -1,0 +1,105 @@
+// Finds the levels that the menus lead to, and holds each against the scene that it is played in.
+
+#include <algorithm>
+
+#include "core/battle.h"
+#include "engine/base/format.h"
+#include "engine/content/content.h"
+#include "engine/physics/collider.h"
+#include "frontend/launchers.h"
+#include "level/level_manager.h"
+
+namespace lawn {
+namespace {
+
+/// A launch, and the menu scene that offers it.
+struct Offer {
+  Launch launch;
+  Name menu;
+};
+
+void collect_offers(const Object& object, Name menu, std::vector<Offer>& offers) {
+  if (const Button* button = object.get<Button>()) {
+    for (const Call& call : button->on_click) {
+      const std::optional<Launch> launch = launch_of(call);
+      if (launch && !std::ranges::count(offers, *launch, &Offer::launch)) offers.push_back({*launch, menu});
+    }
+  }
+  for (const Object* child : object.children()) collect_offers(*child, menu, offers);
+}
+
+std::vector<Offer> offered_levels(Content& content) {
+  std::vector<Offer> offers;
+  for (const Name menu : content.names("scene")) {
+    if (const Object* root = content.find_scene(menu).root()) collect_offers(*root, menu, offers);
+  }
+  return offers;
+}
+
+void report(Content& content, Name kind, Name name, std::string_view what) {
+  if (const Node* entry = content.entry(kind, name)) content.fault(entry->source, what);
+}
+
+/// Whether a water lane at or under `object` lies at that height.
+bool has_water_at(const Object& object, float y) {
+  if (const BoxCollider* box = object.tag == tag::water ? object.get<BoxCollider>() : nullptr) {
+    if (box->bounds().min.y <= y && y <= box->bounds().max.y) return true;
+  }
+  return std::ranges::any_of(object.children(), [y](const Object* child) { return has_water_at(*child, y); });
+}
+
+void check_group(Content& content, const Launch& launch, const WaveTable& table, const Data_刷怪器::Points& points) {
+  const Object& scene = *content.find_scene(launch.scene).root();
+  const bool wet = std::ranges::any_of(
+      points, [&](const Object* point) { return point && has_water_at(scene, point->position().y); });
+  const auto fault = [&](const WaveTrack& track, std::string_view what) {
+    report(content, "template", Name("刷怪器_") + launch.level,
+           fmt::format("{} {} in {}", track.敌人.path(), what, launch.scene));
+  };
+  for (const WaveTrack& track : table.tracks) {
+    if (!track.敌人) continue;
+    const Unit* zombie = track.敌人.get<Unit>();
+    if (points.empty()) fault(track, "has no spawn point");
+    if (wet && zombie && zombie->sinks()) fault(track, "would drown");
+  }
+}
+
+void check_level(Content& content, const Launch& launch) {
+  const Object* scene = content.find_scene(launch.scene).root();
+  if (!scene) return;
+  const auto lacks = [&](Name missing) {
+    report(content, "scene", launch.scene, fmt::format("the level {} has no {}", launch.level, missing));
+  };
+
+  const Name preview = Name("僵尸预览_") + (borrows_preview(Name(launch.level)) ? "最终之战" : launch.level);
+  if (!content.has("template", preview)) lacks(preview);
+
+  const Name wave_data = Name("刷怪器_") + launch.level;
+  const Data_刷怪器* waves = content.find_template(wave_data).get<Data_刷怪器>();
+  const Data_刷怪器* spawner = scene->get_below<Data_刷怪器>();
+  if (!waves) return lacks(wave_data);
+  if (!spawner || spawner->出怪点配置.empty()) return lacks("main spawn point");
+  if (spawner->Boss关 && !(spawner->Boss && spawner->Boss位置)) lacks("boss, or no place for it");
+  check_group(content, launch, waves->敌人, spawner->出怪点配置);
+  check_group(content, launch, waves->二路敌人, spawner->二路出怪点配置);
+  check_group(content, launch, waves->三路敌人, spawner->三路出怪点配置);
+}
+
+const ContentCheck levels_are_playable([](Content& content) {
+  for (const auto& [launch, menu] : offered_levels(content)) {
+    check_level(content, launch);
+  }
+  for (const Launch& stage : endless_stages()) check_level(content, stage);
+});
+
+}  // namespace
+
+std::vector<Launch> launchable_levels(Content& content) {
+  std::vector<Launch> launches;
+  for (const Offer& offer : offered_levels(content)) {
+    if (content.has("scene", offer.launch.scene)) launches.push_back(offer.launch);
+  }
+  return launches;
+}
+
+}  // namespace lawn

@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/format.h"
+#include "engine/content/content.h"
+
+namespace lawn {
+namespace {
+
+/// The faults of a menu with one button, which starts the level 试炼 in a copy of that map.
+std::string faults_of(std::string_view map, std::string_view waves, std::string_view preview = "僵尸预览_试炼: {}") {
+  Content content("", &Content::shipped());
+  content.log_faults(false);
+  content.add_text("trial.yaml", fmt::format(R"(
+scene 试炼菜单:
+  Button: {{on_click: {{call: 切换关卡_{}, argument: 试炼}}}}
+{}
+{}
+)",
+                                             map, waves, preview));
+  content.check_all();
+  std::string faults;
+  for (const Fault& fault : content.faults()) faults += fault.message() + "\n";
+  return faults;
+}
+
+std::string waves(std::string_view fields) {
+  return fmt::format("刷怪器_试炼:\n  Data_刷怪器: {{最大波数: 2, 每波时间: 9, {}}}", fields);
+}
+
+TEST(LevelCheck, HoldsEachLevelAgainstItsScene) {
+  const std::string sound = waves("敌人: {普通僵尸: [1, 1]}, 二路敌人: {潜水僵尸: [1, 1], 气球僵尸: [0, 1]}");
+  EXPECT_EQ(faults_of("后院白天", sound), "");
+
+  using testing::HasSubstr;
+  EXPECT_THAT(faults_of("后院白天", sound, ""), HasSubstr("has no 僵尸预览_试炼"));
+  EXPECT_THAT(faults_of("后院白天", ""), HasSubstr("has no 刷怪器_试炼"));
+  EXPECT_THAT(faults_of("前院白天", sound), HasSubstr("Obj_潜水僵尸 has no spawn point"));
+  EXPECT_THAT(faults_of("桥下白天", waves("二路敌人: {矿工僵尸: [1, 1]}")), HasSubstr("Obj_矿工僵尸 would drown"));
+  EXPECT_THAT(faults_of("前院白天", waves("敌人: {普通僵尸: [1]}")), HasSubstr("1 counts for 2 waves"));
+}
+
+}  // namespace
+}  // namespace lawn
