@@ -12,6 +12,7 @@ std::string faults_of(std::string_view map, std::string_view waves, std::string_
   content.log_faults(false);
   content.add_text("trial.yaml", fmt::format(R"(
 scene 试炼菜单:
+  Data_主界面UI: {{}}
   Button: {{on_click: {{call: 切换关卡_{}, argument: 试炼}}}}
 {}
 {}
