@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "core/keys.h"
@@ -29,6 +31,7 @@ struct EndlessMode {
   IntKey banana_unlocked() const { return IntKey(save_prefix() + "_霸王蕉"); }
 };
 
+inline constexpr int zombie_placing_mode = 3;
 inline constexpr int roguelike_mode = 6;
 
 inline constexpr std::array<EndlessMode, 6> endless_modes{{
@@ -43,6 +46,12 @@ inline constexpr std::array<EndlessMode, 6> endless_modes{{
 /// Null unless the number is 1 to 6.
 constexpr const EndlessMode* find_endless_mode(int number) {
   return number >= 1 && number <= std::ssize(endless_modes) ? &endless_modes[number - 1] : nullptr;
+}
+
+/// Wave numbers can be typed, so a sum stops at the ends of the range.
+constexpr int wave_sum(int a, int b) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
 }
 
 /// How far the roguelike's zombies have mutated: the run's mutant gifts times its wave.

@@ -1,15 +1,13 @@
-#include <limits>
-
 #include "engine/base/format.h"
 #include "frontend/launchers.h"
 #include "frontend/menu.h"
 #include "level/level_manager.h"
 #include "level/optional_widgets.h"
+#include "level/run_save.h"
 
 namespace lawn {
 namespace {
 
-constexpr int zombie_placing_mode = 3;
 constexpr int roguelike_starting_points = 1380;
 constexpr int roguelike_slots = 10;
 
@@ -26,12 +24,6 @@ constexpr Stage later_stages[] = {
     {13, "五阶段2"}, {14, "五阶段3"}, {15, "六阶段1"}, {20, "六阶段2"},  {25, "六阶段3"},
     {40, "六阶段4"}, {60, "六阶段3"}, {90, "六阶段4"}, {100, "六阶段3"},
 };
-
-/// Wave numbers can be typed, so a sum stops at the ends of the range.
-int wave_sum(int a, int b) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
-}
 
 /// Null unless the number is that of one of the two later modes.
 const EndlessMode* find_later_mode(int number) { return number > 4 ? find_endless_mode(number) : nullptr; }
@@ -72,7 +64,9 @@ void next_wave(const EndlessMode& mode) {
   const int lead = find_later_mode(mode.number) ? 0 : 1;
   const int wave = wave_sum(wave_sum(mode.current_wave().get(), key::无尽_跳波数.get()), lead);
   if (in_battle_of(mode) && Mannger_UI管理器::GetMannger) {
-    show_text(level().wave_label(mode), fmt::format("第 {} 波", wave));
+    Text* label = level().wave_label(mode);
+    show_text(label, fmt::format("第 {} 波", wave));
+    if (find_later_mode(mode.number) || (label && mode.number != 1)) RunSave::of(mode).restore();
   }
   play_wave(mode, wave);
 }

@@ -6,6 +6,7 @@
 #include "frontend/music_player.h"
 #include "level/level_manager.h"
 #include "level/optional_widgets.h"
+#include "level/run_save.h"
 
 namespace lawn {
 namespace {
@@ -42,6 +43,7 @@ void carry_run_over(const Mannger_UI管理器& state, const EndlessMode& mode) {
   for (const Data_卡槽* card : state.UI_卡牌框集) {
     if (card && card->unit_tag() == "霸王蕉" && !card->无法使用) mode.banana_unlocked().set(1);
   }
+  RunSave::of(mode).save();
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ void Mannger_UI管理器::wake() {
 }
 
 void Mannger_UI管理器::list_operations(Operations& operations) {
+  add_save_operations(operations);
   operations.add("打开暂停菜单", [this] { 打开暂停菜单(); });
   operations.add("游戏加速", [this] { 游戏加速(); });
   operations.add("沙盒按钮_暂停", [] { battle().游戏属性_游戏速度 = game_speed() == 0 ? 1 : 0; });

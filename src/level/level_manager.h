@@ -169,6 +169,8 @@ class Mannger_UI管理器 final : public BattleState {
   void list_operations(Operations& operations) override;
 
  private:
+  void add_save_operations(Operations& operations);
+
   void apply_difficulty();
   void resume_endless_run();
   void restock_shop();

@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "level/level_manager.h"
 #include "level/optional_widgets.h"
+#include "level/run_save.h"
 #include "level/saved_picks.h"
 
 namespace lawn {
@@ -73,6 +74,7 @@ void Mannger_UI管理器::resume_endless_run() {
   const int wave = mode->current_wave().get();
   if (wave < 2) return;
 
+  RunSave::of(*mode).restore();
   if (无尽模式数 > 4) restock_shop();
   show_text(wave_label(*mode), fmt::format("第 {} 波", wave));
   if (无尽模式3 && UI_无尽波数3) grow_with_wave(wave);
@@ -178,12 +180,11 @@ void Mannger_UI管理器::repeat_saved_picks() const {
   if (key::卡槽存档.get() >= 1) repeat(level_picks);
 }
 
-/// Locks count only for a full bar, which is one of at least nine cards.
 void Mannger_UI管理器::repeat_locked_picks() const {
   for (int number = 1; number <= locked_picks.size; ++number) {
     endless_picks.slot(number).set(locked_picks.slot(number).get());
   }
-  if (locked_picks.slot(9).get() == SavedPicks::none) return;
+  if (locked_picks.slot(picks_of_a_lock).get() == SavedPicks::none) return;
   for (Data_卡槽* card : endless_picks.cards_of(UI_选择卡牌框)) {
     card->点击();
     card->锁定 = false;

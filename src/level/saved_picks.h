@@ -28,5 +28,8 @@ inline constexpr SavedPicks endless_picks{key::无尽模式_卡槽, 10};
 inline constexpr SavedPicks level_picks{key::模式_卡槽, 9};
 /// The cards that the roguelike's shop keeps for the next wave.
 inline constexpr SavedPicks locked_picks{key::卡槽锁定, 10};
+/// Locks count only for a full bar, which is one of at least this many cards.
+inline constexpr int picks_of_a_lock = 9;
+inline constexpr int price_of_a_lock = 500;
 
 }  // namespace lawn

@@ -75,10 +75,9 @@ void Data_刷怪器::开始() {
 }
 
 void Data_刷怪器::全部锁定() {
-  constexpr int cost = 500;
-  if (level().真积分 <= cost) return;
-  level().真积分 -= cost;
-  key::无尽_积分.add(-cost);
+  if (level().真积分 <= price_of_a_lock) return;
+  level().真积分 -= price_of_a_lock;
+  key::无尽_积分.add(-price_of_a_lock);
   locked_picks.add_picked(level().UI_选择卡牌框);
 }
 
