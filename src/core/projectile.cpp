@@ -19,7 +19,7 @@ struct Launcher {
   int row;
 };
 
-Data_子弹主属性* launch_from(const Launcher& from, Template kind, const Launch& values) {
+Data_子弹主属性* launch_from(const Launcher& from, Template kind, const ShotValues& values) {
   const Vec2 position = values.position.value_or(values.offset ? from.position + *values.offset : from.muzzle);
   auto* shot = instantiate<Data_子弹主属性>(kind, position);
   if (!shot) return nullptr;
@@ -69,7 +69,7 @@ REGISTER(Data_子弹动画结束);
 
 REGISTER(Data_子弹主属性);
 
-Data_子弹主属性* launch(const Unit& shooter, Template kind, const Launch& values) {
+Data_子弹主属性* launch(const Unit& shooter, Template kind, const ShotValues& values) {
   const Vec2 position = shooter.object().position();
   const float facing = shooter.判断_当前方向;
   return launch_from({.muzzle = position + Vec2{facing, 0},
@@ -81,7 +81,7 @@ Data_子弹主属性* launch(const Unit& shooter, Template kind, const Launch& v
                      kind, values);
 }
 
-Data_子弹主属性* launch(const Data_子弹主属性& parent, Template kind, const Launch& values) {
+Data_子弹主属性* launch(const Data_子弹主属性& parent, Template kind, const ShotValues& values) {
   const Object& object = parent.object();
   return launch_from({.muzzle = object.position(),
                       .position = object.position(),

@@ -66,7 +66,7 @@ class Data_子弹主属性 final : public Component, public TriggerListener {
 };
 
 /// What a launcher hands to a projectile. Whatever is left out comes from the launcher, or stays as authored.
-struct Launch {
+struct ShotValues {
   float damage = 0;
   std::optional<Vec2> offset;     ///< From the launcher. By default one step ahead of a unit, or right at a shot.
   std::optional<Vec2> position;   ///< In place of an offset.
@@ -81,8 +81,8 @@ struct Launch {
 };
 
 /// Makes a projectile of the launcher's camp and row. Null if the template is unset.
-Data_子弹主属性* launch(const Unit& shooter, Template kind, const Launch& values);
-Data_子弹主属性* launch(const Data_子弹主属性& parent, Template kind, const Launch& values);
+Data_子弹主属性* launch(const Unit& shooter, Template kind, const ShotValues& values);
+Data_子弹主属性* launch(const Data_子弹主属性& parent, Template kind, const ShotValues& values);
 
 /// Hears from a child's `Data_子弹动画结束`.
 class AnimationListener {

@@ -12,6 +12,8 @@ class ShotSource {
   virtual Template shot_template() const = 0;
   /// The rarer, heavier shot of those that have two.
   virtual Template big_shot_template() const { return shot_template(); }
+  /// Whether it fires when the dreaming mushroom's bubble passes it.
+  virtual bool answers_dream_bubbles() const { return false; }
 
  protected:
   ~ShotSource() = default;

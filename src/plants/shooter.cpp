@@ -30,7 +30,7 @@ Data_子弹主属性* Shooter::shoot(const Shot& shot) const {
                  .scale = Vec2{heading, 1} * size()});
 }
 
-Data_子弹主属性* Shooter::lob(const Lob& shot) const {
+Data_子弹主属性* Shooter::lob(const Toss& shot) const {
   const float x = unit().position().x;
   Unit* const victim = shot.aim_x ? nullptr : target();
   const float aim_x = shot.aim_x.value_or(victim ? victim->position().x : x + shot.blind_aim * facing());

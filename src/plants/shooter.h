@@ -24,7 +24,7 @@ struct Shot {
 };
 
 /// A shot thrown in an arc. The defaults are a melon's.
-struct Lob {
+struct Toss {
   std::optional<Template> kind;  ///< By default the plant's own `物体_子弹`.
   std::optional<float> damage;   ///< By default the plant's modified damage.
   float height = 2.2f;           ///< Times the plant's size.
@@ -48,7 +48,7 @@ class Shooter : public Attacker, public ShotSource {
 
   /// Both give null if the template is unset.
   Data_子弹主属性* shoot(const Shot& shot) const;
-  Data_子弹主属性* lob(const Lob& shot) const;
+  Data_子弹主属性* lob(const Toss& shot) const;
 
   float raw_damage() const { return unit().攻击_伤害值; }
 };

@@ -3,6 +3,7 @@
 #include "core/battle.h"
 #include "core/hit.h"
 #include "core/projectile.h"
+#include "core/targeting.h"
 
 namespace lawn {
 
@@ -10,9 +11,7 @@ class Drawable;
 
 /// What most straight shots can hit.
 inline constexpr CollisionSet at_shot_height{地面, 低空};
-inline constexpr CollisionSet low_or_at_shot_height{地面, 低矮, 低空};
 inline constexpr CollisionSet on_the_ground{地面, 低矮, 伏地};
-inline constexpr CollisionSet out_in_the_open{地面, 低矮, 伏地, 低空, 飞行};
 
 /// The animations of a projectile, and how it goes when it is spent.
 struct ShotLook {

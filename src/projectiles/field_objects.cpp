@@ -45,7 +45,7 @@ class BAI_逃脱树根ai final : public Projectile {
   BAI_逃脱树根ai() : Projectile({.flight = "zd1_stand0", .death = {}}) {}
 
  private:
-  bool 判断_目标判断_存活(const Unit& data) const { return is_ally(data, out_in_the_open); }
+  bool 判断_目标判断_存活(const Unit& data) const { return is_ally(data, heights::above_ground); }
   bool 判断_目标判断_碰撞(const Unit& data) const {
     return 判断_目标判断_存活(data) && data.标签 != "逃脱树根" && within(data, 1.5f);
   }

@@ -8,7 +8,7 @@ namespace {
 
 class Flame : public StraightShot {
  protected:
-  Flame() : StraightShot({元素, 火焰, 范围伤害}, {}, out_in_the_open) {}
+  Flame() : StraightShot({元素, 火焰, 范围伤害}, {}, heights::above_ground) {}
 
   void physics_step() override {
     armature().set_time_scale(0.5f);

@@ -84,7 +84,7 @@ REGISTER(BAI_气功ai);
 class DivingShot : public StraightShot {
  protected:
   DivingShot(DamageKind kind, const ShotLook& look, float margin)
-      : StraightShot(kind, look, out_in_the_open), margin_(margin) {}
+      : StraightShot(kind, look, heights::above_ground), margin_(margin) {}
 
   void fly() override {
     move();

@@ -82,7 +82,7 @@ void Lob::strike(Unit& victim) { hit(object(), victim, through_shields(damage(),
 void Lob::spatter(Unit& victim) { hit(object(), victim, through_shields(splash_share * damage(), style_.splash)); }
 
 bool Lob::判断_目标判断_碰撞(const Unit& data) const {
-  return is_enemy(data, out_in_the_open) && level_with(data, contact_headroom) && within(data, contact_reach);
+  return is_enemy(data, heights::above_ground) && level_with(data, contact_headroom) && within(data, contact_reach);
 }
 
 bool Lob::in_splash(const Unit& unit) const {

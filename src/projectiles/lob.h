@@ -27,8 +27,8 @@ class Lob : public ArcingShot {
     float spin = 600;  ///< Degrees a second.
     DamageKind hit{钝伤, 物理, 投掷弹药};
     DamageKind splash{钝伤, 物理, 范围伤害};
-    CollisionSet victims = out_in_the_open;  ///< Whom it stays aimed at, and whom it splashes.
-    int splash_rows = 1;                     ///< By how much a splashed unit's row may differ.
+    CollisionSet victims = heights::above_ground;  ///< Whom it stays aimed at, and whom it splashes.
+    int splash_rows = 1;                           ///< By how much a splashed unit's row may differ.
   };
 
   Lob() : Lob(Style{}) {}

@@ -15,7 +15,7 @@ class BAI_冰西瓜投手子弹ai final : public Lob {
  public:
   Clips FIELD(音效_冰冻);
 
-  BAI_冰西瓜投手子弹ai() : Lob({.victims = {地面, 低矮, 伏地, 低空}}) {}
+  BAI_冰西瓜投手子弹ai() : Lob({.victims = heights::upright_or_prone}) {}
 
  private:
   void strike(Unit& victim) override {

@@ -106,10 +106,10 @@ REGISTER(BAI_燃爆豌豆火焰子弹ai);
 /// A dream bubble. Allies cost it hits too, and each plain pea shooter among them fires a dream pea.
 class BAI_胆小菇特殊子弹ai final : public StraightShot {
  public:
-  BAI_胆小菇特殊子弹ai() : StraightShot({元素, 毒液, 直线弹药}, {.tumbles = true}, low_or_at_shot_height) {}
+  BAI_胆小菇特殊子弹ai() : StraightShot({元素, 毒液, 直线弹药}, {.tumbles = true}, heights::upright) {}
 
  private:
-  bool 判断_目标判断_增殖(const Unit& data) const { return is_ally(data, low_or_at_shot_height); }
+  bool 判断_目标判断_增殖(const Unit& data) const { return is_ally(data, heights::upright); }
 
   void pass(Unit& plant) override {
     if (!判断_目标判断_增殖(plant)) return;
@@ -118,8 +118,7 @@ class BAI_胆小菇特殊子弹ai final : public StraightShot {
     play_random(音效_攻击);
 
     const auto* source = plant.object().get<ShotSource>();
-    const auto* behaviour = dynamic_cast<const Component*>(source);
-    if (plant.种族 != "豌豆" || !behaviour || behaviour->type().name != "AI_豌豆射手ai") return;
+    if (plant.种族 != "豌豆" || !source || !source->answers_dream_bubbles()) return;
     shot().fire_dream_shot(plant, source->shot_template(), 1);
     if (plant.标签 == "双重豌豆") shot().fire_dream_shot(plant, source->shot_template(), 1);
   }

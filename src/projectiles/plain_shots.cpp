@@ -19,7 +19,7 @@ REGISTER(BAI_复制松果子弹ai);
 
 class BAI_小喷菇子弹ai final : public StraightShot {
  public:
-  BAI_小喷菇子弹ai() : StraightShot({元素, 毒液, 直线弹药}, {.tumbles = true}, low_or_at_shot_height) {}
+  BAI_小喷菇子弹ai() : StraightShot({元素, 毒液, 直线弹药}, {.tumbles = true}, heights::upright) {}
 };
 REGISTER(BAI_小喷菇子弹ai);
 

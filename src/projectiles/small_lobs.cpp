@@ -4,7 +4,6 @@
 
 #include "core/effects.h"
 #include "core/overlay.h"
-#include "core/targeting.h"
 
 namespace lawn {
 namespace {

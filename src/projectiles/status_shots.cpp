@@ -73,7 +73,7 @@ class BAI_冰花子弹ai final : public ColdShot {
 
  private:
   bool 判断_目标判断_范围(const Unit& data) const {
-    return &data != target() && is_enemy(data, {地面, 低矮, 伏地, 低空}) && within(data, 2.5f) && rows_from(data) < 2;
+    return &data != target() && is_enemy(data, heights::upright_or_prone) && within(data, 2.5f) && rows_from(data) < 2;
   }
 
   void strike(Unit& victim) override {

@@ -65,7 +65,7 @@ void ShotTest::arm(Unit* unit, bool Unit::*trait) {
   unit->*trait = true;
 }
 
-ShotTest::Shot ShotTest::fire(std::string_view kind, const Launch& values) {
+ShotTest::Shot ShotTest::fire(std::string_view kind, const ShotValues& values) {
   const Ref<Unit> launcher = place("launcher", 3, muzzle_x - 1);
   run_frames(1);
   const Shot shot = launch(*launcher, find_template(Name("QZ_子弹_") + kind), values);

@@ -24,7 +24,7 @@ class ShotTest : public BattleTest {
   static void arm(Unit* unit, bool Unit::*trait);
 
   /// Launches "QZ_子弹_" + `kind`, after one frame in which the units take their rows.
-  Shot fire(std::string_view kind, const Launch& values = {.damage = 100, .speed = 12, .height = 1});
+  Shot fire(std::string_view kind, const ShotValues& values = {.damage = 100, .speed = 12, .height = 1});
   /// Throws it as a pitcher would, to come down near `x`.
   Shot lob(std::string_view kind, float x, Unit* target = nullptr);
   /// Whether it is gone within a few seconds.

@@ -1,5 +1,6 @@
 #include "core/planting_hooks.h"
 #include "plants/shooter.h"
+#include "projectiles/small_lobs.h"
 
 namespace lawn {
 namespace {
@@ -48,7 +49,7 @@ class AI_玉米投手ai final : public Lobber {
 
   void attack() override {
     discharge(lob_jitter);
-    lob(是否大子弹 ? Lob{.kind = 物体_大子弹, .damage = modified_damage() + 15} : Lob{});
+    lob(是否大子弹 ? Toss{.kind = 物体_大子弹, .damage = modified_damage() + 15} : Toss{});
     armature().set_display("子弹", -1);
   }
 };
@@ -58,6 +59,12 @@ REGISTER(AI_玉米投手ai);
 class AI_西瓜迫击炮ai final : public Lobber, public PitcherMortar {
   Ref<SpriteRenderer> FIELD(图标);  ///< Shows the loaded shell.
   Name FIELD(子弹名字);             ///< The tag of the pitcher whose shell it is.
+  float icon_rest_y_ = 0;
+
+  void wake() override {
+    Lobber::wake();
+    if (图标) icon_rest_y_ = 图标->object().local_position.y;
+  }
 
   Name ammunition() const override { return 子弹名字; }
 
@@ -77,7 +84,9 @@ class AI_西瓜迫击炮ai final : public Lobber, public PitcherMortar {
 
   void 行动_层更新() override {
     Lobber::行动_层更新();
-    if (图标) 图标->order = drawing_order() - 1;
+    if (!图标) return;
+    图标->order = drawing_order() - 1;
+    图标->object().local_position.y = icon_rest_y_ + unit().判断_高度;  // It rises with the mortar onto a lily pad.
   }
 
   void attack() override {
@@ -117,8 +126,8 @@ class AI_小弟芽ai final : public Shooter {
   void attack() override {
     discharge(0.1f);
     const Data_子弹主属性* thrown = lob({.rise = 15, .blind_aim = 2, .scale = 1.3f});
-    auto* picture = thrown ? thrown->object().get_below<SpriteRenderer>() : nullptr;
-    if (const Sprite* brother = random_item(图像); brother && picture) picture->sprite = *brother;
+    const auto* sprout = thrown ? thrown->object().get<BAI_小弟芽子弹ai>() : nullptr;
+    if (const Sprite* brother = random_item(图像); brother && sprout) sprout->图像->sprite = *brother;
   }
 };
 REGISTER(AI_小弟芽ai);

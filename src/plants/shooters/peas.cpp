@@ -7,6 +7,8 @@ namespace {
 
 /// Fires a pea on each "ATTACK". The frost pea and the twin pea differ only in their shots and their animations.
 class AI_豌豆射手ai final : public Shooter {
+  bool answers_dream_bubbles() const override { return true; }
+
   void attack() override {
     discharge(0.1f);
     shoot({.damage = raw_damage()});
