@@ -12,14 +12,7 @@ class SupportCardTest : public LevelTest {
     start_battle();
   }
 
-  bool accepts(Name tag) {
-    static_cast<CardContents&>(slot(0)) = *find_template(Name("卡_") + tag.view()).get<CardContents>();
-    slot(0).资源_初始价格 = slot(0).资源_价格;
-    if (slot(0).选中) slot(0).点击();
-    const bool paid = play(0, 3, 3) > 0;
-    run_frames(2);
-    return paid;
-  }
+  bool accepts(Name tag) { return play_shipped(tag, 3, 3); }
 };
 
 TEST_F(SupportCardTest, EachGoesOnWhatItIsFor) {

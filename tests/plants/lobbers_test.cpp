@@ -102,6 +102,34 @@ TEST_F(LobberTest, TheMortarThrowsAndShowsWhatItIsLoadedWith) {
   }
 }
 
+TEST_F(LobberTest, TheMortarsIconRisesWithIt) {
+  const Ref<Unit> mortar = place("西瓜迫击炮", 3, 0);
+  const Object& icon = *mortar->object().child("图标");
+  const float on_the_ground = icon.position().y;
+  mortar->判断_高度 = 0.5f;
+  run_frames(3);
+  EXPECT_FLOAT_EQ(icon.position().y, on_the_ground + 0.5f);
+}
+
+TEST_F(LobberTest, ThePeaMortarThrowsOverATorch) {
+  ready_plant("豌豆迫击炮");
+  place("火炬树桩", 3, 2.5f);
+  EXPECT_TRUE(gets_hurt(dummy_zombie(3, 9), 3));
+}
+
+TEST_F(LobberTest, TheSproutThrowsOneOfItsBrothersOverAPlainShadow) {
+  ready_plant("小弟芽");
+  place("侍卫菇", 3, 5);
+  ASSERT_TRUE(run_until([] { return !instances("QZ_子弹_小弟芽").empty(); }, 2));
+  const Object& thrown = *instances("QZ_子弹_小弟芽")[0];
+  const Object& authored = make("QZ_子弹_小弟芽");
+  const auto sprite = [](const Object& shot, const char* name) {
+    return shot.child(name)->get<SpriteRenderer>()->sprite;
+  };
+  EXPECT_NE(sprite(thrown, "图像"), sprite(authored, "图像"));
+  EXPECT_EQ(sprite(thrown, "影子"), sprite(authored, "影子"));
+}
+
 TEST_F(LobberTest, TheSproutKeepsAMeleeAllyCheeredAndLeavesOthersAlone) {
   ready_plant("小弟芽");
   const Ref<Unit> bystander = dummy_plant(3, 2.5f);

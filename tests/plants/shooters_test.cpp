@@ -176,7 +176,6 @@ TEST_F(ShooterTest, TheHedgehogFiresAtOnceAndDrainsItsTargetWhileHurt) {
 }
 
 TEST_F(ShooterTest, AHedgehogPlantedInASandboxAtThreeInTheMorningIsAGhost) {
-  if (!find_template("Obj_害羞鬼")) author("Obj_害羞鬼: {extends: body, Data_单位主属性: {标签: 害羞鬼}}");
   author("wall_clock: {获取现实时间: {}}");
   make("wall_clock");
   level().沙盒模式 = true;
@@ -250,8 +249,52 @@ TEST_F(ShooterTest, TheExperimentalShiningRootWaitsToBeTold) {
   const Ref<Unit> root = ready_plant("魔法闪耀根");
   dummy_zombie(3, 8);
   EXPECT_TRUE(catch_shots(1, 5).empty());
+  const auto is_tap_area = [](const Object* object) { return object->tag == "点击碰撞"; };
+  EXPECT_TRUE(std::ranges::any_of(overlap_point(root->position() + Vec2{0, 1.5f}), is_tap_area));
   root->状态机_状态 = "attack";
   EXPECT_EQ(catch_shots(2, 5).size(), 1u);
+}
+
+TEST_F(ShooterTest, AWeaknessToMagicCountsTwiceAgainstTheShiningRoot) {
+  const Ref<Unit> root = ready_plant("魔法闪耀根");
+  const Ref<Unit> enemy = dummy_zombie(3, 8);
+  afflict(enemy, "魔法柠檬BUFF", 5);
+  ASSERT_TRUE(gets_hurt(enemy, 2));
+  EXPECT_FLOAT_EQ(lost_health(enemy), root->攻击_伤害值 * 1.75f * 1.75f);
+}
+
+TEST_F(ShooterTest, TheSampleSpitsVenomAtWhateverItAimsAt) {
+  const Ref<Unit> sample = ready_plant("X样本");
+  const Ref<Unit> enemy = dummy_zombie(3, 3);
+  enemy->判断_碰撞类型 = 低矮;
+  enemy->属性修正_毒液抗性 = 2;
+  ASSERT_TRUE(run_until([] { return !instances("QZ_子弹_X样本").empty(); }, 30));
+  enemy->set_full_health(dummy_health);
+  ASSERT_TRUE(gets_hurt(enemy, 0.5f));
+  EXPECT_EQ(lost_health(enemy), 2 * sample->攻击_伤害值);
+}
+
+TEST_F(ShooterTest, ShotsMeetTheShippedArmourAsTheAlmanacSays) {
+  struct Case {
+    Name plant;
+    Name zombie;
+    float to_body;  ///< Both in times the plant's damage, when its first shot arrives.
+    float to_armour;
+  };
+  const Case cases[] = {
+      {"豌豆射手", "铁栅门僵尸", 0, 1}, {"西瓜投手", "铁栅门僵尸", 1, 1}, {"火龙果炮", "铁栅门僵尸", 2, 2},
+      {"竹笋炮", "路障僵尸", 0, 1.5f},  {"狙击豌豆", "橄榄球僵尸", 1, 0}, {"荆棘射手", "橄榄球僵尸", 1, 1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.plant.view());
+    use_lawn("lawn");
+    const Ref<Unit> plant = ready_plant(test.plant);
+    const Ref<Unit> zombie = place(test.zombie, 3, 8);
+    const auto lost_armour = [&] { return zombie->防具_上限值 - zombie->防具_当前值; };
+    ASSERT_TRUE(run_until([&] { return lost_health(zombie) + lost_armour() > 0; }, 3));
+    EXPECT_FLOAT_EQ(lost_health(zombie), test.to_body * plant->攻击_伤害值);
+    EXPECT_FLOAT_EQ(lost_armour(), test.to_armour * plant->攻击_伤害值);
+  }
 }
 
 TEST_F(ShooterTest, PineConesSpreadThroughRootedNeighboursUnlessRestored) {

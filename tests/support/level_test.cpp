@@ -86,6 +86,15 @@ int LevelTest::play(int index, int row, int column) {
   return cost;
 }
 
+bool LevelTest::play_shipped(Name tag, int row, int column) {
+  static_cast<CardContents&>(slot(0)) = *find_template(Name("卡_") + tag.view()).get<CardContents>();
+  slot(0).资源_初始价格 = slot(0).资源_价格;
+  if (slot(0).选中) slot(0).点击();
+  const bool paid = play(0, row, column) > 0;
+  run_frames(2);
+  return paid;
+}
+
 void LevelTest::tap(const Object& object) {
   const std::optional<Vec2> point = tap_point(object);
   ASSERT_TRUE(point) << object.name << " is out of reach";

@@ -46,6 +46,8 @@ class LevelTest : public EngineTest {
 
   /// Readies the card of a slot, selects it, clicks a cell and runs a frame. Gives what that cost.
   int play(int index, int row, int column);
+  /// Puts a shipped card in the first slot and plays it. Gives whether it was paid for.
+  bool play_shipped(Name tag, int row, int column);
   /// Taps the screen where an object of the interface is, which must be within reach.
   void tap(const Object& object);
   void tap_world(Vec2 point);
