@@ -274,6 +274,16 @@ TEST_F(StraightShotTest, APatchBurnsEachEnemyOnceAndAFirestormAtEveryPulse) {
   EXPECT_TRUE(storm->flying());
 }
 
+TEST_F(StraightShotTest, AFirestormTurnsBackOnlyWhenToldToInTheFourthEndlessMode) {
+  for (const auto& [in_mode, told] : {std::pair{true, true}, {true, false}, {false, true}}) {
+    level().无尽模式4 = in_mode;
+    const Shot storm = fire("焰皇花", {.direction = Vec2{1, 0.5f}});
+    storm->高级转折 = told;
+    run_frames(1);
+    EXPECT_EQ(storm->移动_方向, in_mode && told ? Vec2(-1, 0) : Vec2(1, 0.5f));
+  }
+}
+
 TEST_F(StraightShotTest, ATadpoleHuntsDownTheNearestEnemyAnywhere) {
   for (const auto& [x, row] : {std::pair{4.0f, 1}, {-3.0f, 5}, {-11.0f, 2}, {-8.0f, 4}}) {
     use_lawn("lawn");
