@@ -146,12 +146,16 @@ bool Player::follow_plan() {
 const Player::Spot* Player::spot_for(const PlanStep& step, const Data_卡槽& card) const {
   const auto rank = [&](const Spot& spot) { return std::ranges::find(step.columns, spot.column); };
   const Spot* best = nullptr;
+  float best_urgency = 0;
   for (const Spot& spot : spots_) {
     if (!spot.cell || !allows(step.columns, spot.column) || !allows(step.rows, spot.row)) continue;
-    if (best && rank(spot) >= rank(*best)) continue;
+    if (best && rank(spot) > rank(*best)) continue;
     const auto refusal = refused_.find({&spot, card.unit_tag().id()});
     if (refusal != refused_.end() && clock_time() < refusal->second) continue;
-    if (triggered(spot, step) && has_room(spot, step, card)) best = &spot;
+    const float need = urgency(spot, step);
+    if (need <= (best && rank(spot) == rank(*best) ? best_urgency : 0) || !has_room(spot, step, card)) continue;
+    best = &spot;
+    best_urgency = need;
   }
   return best;
 }
@@ -165,30 +169,29 @@ bool Player::has_room(const Spot& spot, const PlanStep& step, const Data_卡槽&
   return suits && std::ranges::none_of(occupants, [&](const Unit* unit) { return takes_same_place(*unit, card); });
 }
 
-bool Player::triggered(const Spot& spot, const PlanStep& step) const {
-  if (step.when == Trigger::always) return true;
+float Player::urgency(const Spot& spot, const PlanStep& step) const {
+  if (step.when == Trigger::always) return 1;
   const int own_camp = battle_card(step.card)->record()->判断_阵营;
   const bool two_sided =
       std::ranges::any_of(spots_, [&](const Spot& other) { return other.cell->方向 != spot.cell->方向; });
 
-  float nearby_health = 0;
+  float health = 0;
   for (const Unit* unit : battle().Obj总单位集) {
     if (!unit || unit->生命值_当前值 <= unit->生命值_临界值) continue;
     const Vec2 offset = unit->object().position() - spot.position + Vec2{0, feet_below_cell};
     const bool in_lane =
         std::abs(offset.y) < lane_tolerance && (!two_sided || unit->object().position().x * spot.position.x > 0);
     if (unit->判断_阵营 == own_camp) {
-      if (step.when == Trigger::no_friend && in_lane && unit->判断_移动型单位) return false;
+      if (step.when == Trigger::no_friend && in_lane && unit->判断_移动型单位) return 0;
       continue;
     }
     if (step.against.empty() ? !unit->判断_移动型单位 && !unit->判断_Boss : unit->标签 != step.against) continue;
-    if (step.when == Trigger::threat && in_lane) return true;
-    if (step.when == Trigger::danger && in_lane && std::abs(offset.x) < step.reach) return true;
-    if (std::max(std::abs(offset.x), std::abs(offset.y)) < step.reach) {
-      nearby_health += unit->生命值_当前值 + unit->防具_当前值;
-    }
+    const bool near = std::max(std::abs(offset.x), std::abs(offset.y)) < step.reach;
+    const bool counts = step.when == Trigger::crowd ? near : in_lane && (near || step.when == Trigger::threat);
+    if (counts) health += unit->生命值_当前值 + unit->防具_当前值;
   }
-  return step.when == Trigger::no_friend || (step.when == Trigger::crowd && nearby_health >= step.health);
+  if (step.when == Trigger::no_friend) return 1;
+  return step.when == Trigger::crowd && health < step.health ? 0 : health;
 }
 
 Data_卡槽* Player::needed_carrier(const Spot& spot, const Data_卡槽& card) const {

@@ -36,7 +36,8 @@ class Player {
   bool follow_plan();
   const Spot* spot_for(const PlanStep& step, const Data_卡槽& card) const;
   bool has_room(const Spot& spot, const PlanStep& step, const Data_卡槽& card) const;
-  bool triggered(const Spot& spot, const PlanStep& step) const;
+  /// 0 if the step is not triggered there; otherwise greater the stronger the enemies that trigger it.
+  float urgency(const Spot& spot, const PlanStep& step) const;
   Data_卡槽* needed_carrier(const Spot& spot, const Data_卡槽& card) const;
   void plant(Data_卡槽& card, const Spot& spot);
 
