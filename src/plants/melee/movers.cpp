@@ -1,9 +1,12 @@
 // Plants that roll or walk along the lawn.
 
+#include "engine/content/required_template.h"
 #include "plants/melee/brawler.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate cherry_bomb("Obj_樱桃炸弹");
 
 /// A plant on the move. It runs over what is on foot, and takes as its target what it cannot run over.
 class Mover : public Brawler {
@@ -160,7 +163,7 @@ class AI_坚果保龄球ai final : public Roller, public TriggerListener {
   }
 
   void blow_up() {
-    if (Unit* bomb = unit().spawn_ally(unit_template("樱桃炸弹"), unit().position())) {
+    if (Unit* bomb = unit().spawn_ally(cherry_bomb, unit().position())) {
       bomb->状态_攻击动画 = 100;  // No time for a fuse.
     }
     object().destroy();
