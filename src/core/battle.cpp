@@ -55,20 +55,16 @@ void Mannger_游戏管理器::count_book_leaves() {
 
 REGISTER(Mannger_游戏管理器);
 
-namespace {
+void Data_行单位集主属性::on_trigger_enter(Object& other) {
+  Unit* unit = other.get<Unit>();
+  if (!unit) return;
+  battle().单位集_添加(序号, *unit);
+  unit->判断_行 = 序号;
+}
 
-/// Spans one row, and enters the units that touch it in that row's list.
-class Data_行单位集主属性 final : public Component, public TriggerListener {
-  int FIELD(序号, 1);
-
-  void on_trigger_enter(Object& other) override {
-    Unit* unit = other.get<Unit>();
-    if (!unit) return;
-    battle().单位集_添加(序号, *unit);
-    unit->判断_行 = 序号;
-  }
-};
 REGISTER(Data_行单位集主属性);
+
+namespace {
 
 /// Marks the units that stand in a water lane.
 class Data_水路判断 final : public Component, public TriggerListener {

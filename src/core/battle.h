@@ -68,6 +68,13 @@ class Mannger_游戏管理器 final : public Component {
   void count_book_leaves();
 };
 
+/// Spans one row, and enters the units that touch it in that row's list.
+class Data_行单位集主属性 final : public Component, public TriggerListener {
+  int FIELD(序号, 1);
+
+  void on_trigger_enter(Object& other) override;
+};
+
 inline Mannger_游戏管理器& battle() { return *Mannger_游戏管理器::GetMannger; }
 inline float game_speed() { return battle().游戏属性_游戏速度; }
 /// The battle time that passes in this frame.

@@ -88,6 +88,8 @@ class BattleState : public Component {
   int 保底机制 = 0;   ///< Camp 1's sunflowers that died since one left a ghost.
   int 保底机制1 = 0;  ///< The same for camp 2.
   int PVP僵尸波数 = 0;
+  float FIELD(PVP僵尸波数_冷却上限,
+              90);  ///< The length of a wave, and the time that a gravestone takes to raise a zombie.
 
   // The sandbox panel's values.
   int 沙盒数据_阵营 = 1;

@@ -169,7 +169,7 @@ void Mannger_UI管理器::drop_sky_sun() {
 }
 
 void Mannger_UI管理器::run_versus() {
-  if (show_flags(阵营1旗帜, 分数) && 分数 == flags_of_a_side) PVP僵尸胜利();
+  if (show_flags(阵营1旗帜, 分数) && 分数 >= flags_of_a_side) PVP僵尸胜利();
   if (show_flags(阵营2旗帜, 阵营2分数) && 阵营2分数 >= flags_of_a_side) PVP植物胜利();
   if (elapses(PVP僵尸波数_冷却, PVP僵尸波数_冷却上限)) ++PVP僵尸波数;
   if (elapses(PVP植物收入, PVP植物收入_上限)) 资源_阳光 += 25;

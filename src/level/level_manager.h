@@ -117,7 +117,6 @@ class Mannger_UI管理器 final : public BattleState {
   FlagIcons FIELD(阵营1旗帜);
   FlagIcons FIELD(阵营2旗帜);
   float FIELD(PVP僵尸波数_冷却, 0);
-  float FIELD(PVP僵尸波数_冷却上限, 90);
   float FIELD(PVP植物收入, 0);
   float FIELD(PVP植物收入_上限, 0);
   float FIELD(PVP僵尸收入, 0);

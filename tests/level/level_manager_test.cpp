@@ -78,6 +78,21 @@ TEST_F(LevelManagerTest, VolumesSurviveAndFollowThePauseInUse) {
   }
 }
 
+TEST_F(LevelManagerTest, TwoFlagsFallingTogetherCannotSkipTheEndOfAMatch) {
+  open({.manager = "模式_PVP: true, 阵营1旗帜: {分数: [icon, icon, icon]}", .children = "icon: {}"});
+  battle().游戏属性_游戏速度 = 1;
+  level().开始战斗 = true;
+  level().分数 = 2;
+  for (const float x : {-8.5f, -6.0f}) {
+    Unit& flag = *make("Obj_Z科技旗帜", {x, -1.5f}).get<Unit>();
+    flag.判断_阵营 = 1;
+    flag.生命值_当前值 = 0;
+  }
+  run_frames(2);
+  EXPECT_EQ(level().分数, 4);
+  EXPECT_TRUE(level().游戏结束);
+}
+
 TEST_F(LevelManagerTest, SunFallsFromTheSkyIsCollectedByATouchAndIsCapped) {
   open({.manager = "资源_阳光: 9960"});
   start_battle();

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/hit.h"
+#include "zombies/lightning.h"
 #include "zombies/zombie.h"
 
 namespace lawn {
@@ -81,8 +82,6 @@ REGISTER(AI_超新星僵尸ai);
 
 /// Calls lightning down on a kind that can fight. It never bites, and walks through whatever is harmless.
 class AI_斩首僵尸ai final : public Caster {
-  static constexpr float beam_length = 3.8f;  ///< As drawn.
-
   Template FIELD(物体_子弹);
   Template FIELD(物体_特效);
 
@@ -124,14 +123,7 @@ class AI_斩首僵尸ai final : public Caster {
 
   void afflict(Unit& victim) override {
     Caster::afflict(victim);
-    const Vec2 origin = object().position() + Vec2{0, size() * 2.6f};
-    const Vec2 top = victim.position() + Vec2{0, victim.判断_身高};
-    if (Object* beam = instantiate(物体_子弹, origin)) {
-      const Vec2 up = normalized(top - origin);
-      beam->local_rotation = degrees(std::atan2(-up.x, up.y));
-      beam->local_scale = {1, glm::distance(origin, victim.position()) / beam_length};
-    }
-    instantiate(物体_特效, top);
+    show_lightning(unit(), victim, 物体_子弹, 物体_特效);
     hit(object(), victim, {.damage = modified_damage(), .kind = {元素, 闪电, 特殊弹药}});
   }
 

@@ -1,0 +1,152 @@
+// What stands still on the zombies' side until it is smashed: the gravestone, the brain vendor and the flag.
+
+#include "core/actor.h"
+#include "core/battle_state.h"
+#include "core/pickup.h"
+#include "core/wear.h"
+#include "zombies/anatomy.h"
+#include "zombies/giants/enlist.h"
+
+namespace lawn {
+namespace {
+
+/// Shows three looks that follow its health both ways, and bursts into four pieces when it has none.
+class Breakable : public Actor, public DamageReceiver {
+ protected:
+  explicit Breakable(Name worn_slot) : worn_slot_(worn_slot) {}
+
+  void describe(Profile& profile) const override {
+    profile.state("stand", pace::idle).looping();
+    profile.slot(worn_slot_, 3);
+  }
+
+  void 行动_动画更新() override {
+    face_forward();
+    Actor::行动_动画更新();
+  }
+
+  /// Called once, in its last frame.
+  virtual void fall() { object().destroy(); }
+
+ private:
+  static constexpr int broken = 3;
+
+  Template FIELD(掉落物_碎片1);
+  Template FIELD(掉落物_碎片2);
+  Template FIELD(掉落物_碎片3);
+  Template FIELD(掉落物_碎片4);
+  Clips FIELD(音效_受伤);
+  Clips FIELD(音效_死亡);
+
+  void 行动_生命值检测() override {
+    Unit& self = unit();
+    if (!self.dying()) wear_both_ways(self, [this](int look) { armature().set_display(worn_slot_, look); });
+    if (self.alive() || std::exchange(self.生命值_临界状态, broken) == broken) return;
+    if (!self.无尽创建) burst();
+    fall();
+  }
+
+  void burst() {
+    play_random(音效_死亡);
+    drop_part(unit(), 掉落物_碎片1, {.height = 1.1f});
+    drop_part(unit(), 掉落物_碎片2, {.height = 0.8f, .forward = 0.25f});
+    drop_part(unit(), 掉落物_碎片3, {.height = 0.8f, .forward = -0.25f});
+    drop_part(unit(), 掉落物_碎片4, {.height = 1.4f, .forward = 0.25f});
+  }
+
+  void 事件响应_伤害(const Damage& hit) override {
+    if (clangs(hit)) play_random(音效_受伤);
+  }
+
+  Name worn_slot_;
+};
+
+}  // namespace
+
+/// Takes up a cell and draws the plants' fire. In a versus match it raises zombies instead.
+class AI_墓碑ai final : public Breakable {
+ public:
+  AI_墓碑ai() : Breakable("墓碑") {}
+
+ private:
+  void 行动_动画更新() override {
+    Breakable::行动_动画更新();
+    const BattleState& level = battle_state();
+    if (level.模式_PVP) return raise_the_dead(level);
+    enlist(unit());
+  }
+
+  /// The tag of what rises in a wave. The fifth is a lull.
+  static Name riser_of(int wave) {
+    if (wave <= 2) return "普通僵尸";
+    if (wave <= 4) return "路障僵尸";
+    return wave == 5 ? Name() : Name("铁桶僵尸");
+  }
+
+  void raise_the_dead(const BattleState& level) {
+    float& waited = unit().PVP僵尸出现;
+    if (waited < level.PVP僵尸波数_冷却上限) waited += battle_dt();
+    const Name riser = riser_of(level.PVP僵尸波数);
+    if (waited < level.PVP僵尸波数_冷却上限 || riser.empty()) return;
+    unit().spawn_ally(unit_template(riser), unit().position());
+    waited = 0;
+  }
+};
+REGISTER(AI_墓碑ai);
+
+/// The zombie side's producer: it tosses out a brain whenever its interval is full.
+class AI_脑子商贩ai final : public Breakable {
+ public:
+  AI_脑子商贩ai() : Breakable("商店") {}
+
+ private:
+  Template FIELD(物体_子弹);
+  Clips FIELD(音效_攻击);
+
+  void describe(Profile& profile) const override {
+    Breakable::describe(profile);
+    profile.state("attack", pace::attack).looping().sends("ATTACK").until("ATTACK_END");
+  }
+
+  void 行动_状态机() override {
+    Unit& self = unit();
+    if (!self.特征_无法攻击 && state() == "stand") 状态改变_攻击();
+    if (!battle().游戏规则_植物不生产阳光 && !stocked()) self.攻击_间隔 += attack_dt();
+    if (self.特征_无法攻击 && state() == "attack") set_state("stand");
+  }
+
+  bool stocked() const { return unit().攻击_间隔 >= unit().攻击_间隔上限; }
+
+  void 状态改变_攻击() {
+    if (stocked() && !battle_state().沙盒模式) set_state("attack");
+  }
+
+  void 响应_事件响应(Name event) override {
+    if (event == "ATTACK") return toss_brain();
+    Breakable::响应_事件响应(event);
+  }
+
+  void toss_brain() {
+    unit().攻击_间隔 = 0;
+    play_random(音效_攻击);
+    const Vec2 feet = unit().position();
+    drop_pickup(物体_子弹,
+                {.position = feet + Vec2{0, 1.2f}, .landing_y = feet.y, .size = size(), .scale = 1.2f * size()});
+  }
+};
+REGISTER(AI_脑子商贩ai);
+
+/// What a versus match is fought over. Its fall is a point against its side.
+class AI_Z科技旗帜ai final : public Breakable {
+ public:
+  AI_Z科技旗帜ai() : Breakable("身体") {}
+
+ private:
+  void fall() override {
+    ++(unit().判断_阵营 == 1 ? battle_state().分数 : battle_state().阵营2分数);
+    Breakable::fall();
+  }
+};
+REGISTER(AI_Z科技旗帜ai);
+
+}  // namespace lawn
