@@ -1,11 +1,11 @@
 // The zombies that act on more than their own target: the disco troupe, the casters, the dark knight; and the glutton.
 
-#include "tests/support/battle_test.h"
+#include "tests/zombies/zombie_test.h"
 
 namespace lawn {
 namespace {
 
-using LeaderTest = BattleTest;
+using LeaderTest = ZombieTest;
 
 TEST_F(LeaderTest, TheDiscoZombieKeepsATroupeOfFourInFormation) {
   const Ref<Unit> disco = place("迪斯科僵尸", 3, 12);
@@ -83,6 +83,21 @@ TEST_F(LeaderTest, TheBeheaderWalksThroughWallsAndStrikesAFightingKindAgainAndAg
   run_seconds(5.5f);
   EXPECT_EQ(lost_health(far), 3 * zombie->攻击_伤害值);
   EXPECT_EQ(lost_health(wall), 0);
+}
+
+TEST_F(LeaderTest, TheBeheaderLeavesTheFirstKindOnlyForOneWithAFractionalDamage) {
+  for (const float damage : {40.0f, 40.5f}) {
+    use_lawn("lawn");
+    const Ref<Unit> first = dummy_plant(1, -8);
+    first->标签 = "first";
+    first->攻击_伤害值 = 20;
+    const Ref<Unit> later = dummy_plant(2, -8);
+    later->攻击_伤害值 = dummy_plant(4, -8)->攻击_伤害值 = damage;
+    place("斩首僵尸", 3, 9)->攻击_间隔 = 99;
+    run_seconds(2.5f);
+    EXPECT_EQ(lost_health(first) > 0, damage == 40);
+    EXPECT_EQ(lost_health(later) > 0, damage != 40);
+  }
 }
 
 TEST_F(LeaderTest, TheDarkKnightGuardsItselfAndTheAlliesAround) {

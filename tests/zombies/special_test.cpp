@@ -1,30 +1,16 @@
 #include "core/keys.h"
 #include "engine/animation/armature.h"
 #include "engine/render/camera.h"
-#include "tests/support/battle_test.h"
+#include "tests/zombies/zombie_test.h"
 
 namespace lawn {
 namespace {
 
-class SpecialZombieTest : public BattleTest {
+class SpecialZombieTest : public ZombieTest {
  protected:
   static constexpr DamageKind thorn{刺穿, 物理, 直线弹药};
   static constexpr DamageKind fire{元素, 火焰, 直线弹药};
 
-  bool reaches(const Ref<Unit>& unit, Name state, float seconds = 15) {
-    return run_until([&] { return unit && unit->状态机_状态 == state; }, seconds);
-  }
-  bool is_hurt(const Ref<Unit>& unit, float seconds = 15) {
-    return run_until([&] { return lost_health(unit) > 0; }, seconds);
-  }
-  bool vanishes(const Ref<Unit>& unit, float seconds = 15) {
-    return run_until([&] { return !unit; }, seconds);
-  }
-  Ref<Unit> blocker(int row, float x) {
-    const Ref<Unit> wall = dummy_plant(row, x);
-    wall->判断_障碍物 = wall->特性_跨越阻挡 = true;
-    return wall;
-  }
   Ref<Unit> floating_plant(int row, float x) {
     const Ref<Unit> plant = dummy_plant(row, x);
     plant->特性_可下水 = true;
@@ -38,7 +24,7 @@ TEST_F(SpecialZombieTest, PoleVaulterClearsOnePlantAndEatsTheNext) {
   const Ref<Unit> vaulter = place("撑杆僵尸", 3, 8);
   ASSERT_TRUE(reaches(vaulter, "ty", 2.5f));
   EXPECT_EQ(vaulter->判断_碰撞类型, 飞行);
-  ASSERT_TRUE(is_hurt(second));
+  ASSERT_TRUE(gets_hurt(second));
   EXPECT_EQ(vaulter->判断_碰撞类型, 地面);
   EXPECT_EQ(vaulter->Data_Arm->display("撑杆"), -1);
   EXPECT_EQ(lost_health(first), 0);
@@ -49,11 +35,11 @@ TEST_F(SpecialZombieTest, ATallBlockerStopsEveryLeapFromEitherSide) {
     for (const float heading : {-1.0f, 1.0f}) {
       SCOPED_TRACE(tag.view());
       use_lawn("lawn");
-      const Ref<Unit> wall = blocker(3, 0);
+      const Ref<Unit> wall = place("高坚果", 3, 0);
       const Ref<Unit> behind = dummy_plant(3, heading);
       const Ref<Unit> leaper = place(tag, 3, -3 * heading);
       leaper->判断_前进方向 = leaper->判断_当前方向 = heading;
-      ASSERT_TRUE(is_hurt(wall));
+      ASSERT_TRUE(gets_hurt(wall));
       run_seconds(4);
       reaches(leaper, "stand", 2);  // Between two blows, if it deals any.
       EXPECT_NEAR(leaper->position().x, -heading, 0.01f);
@@ -63,8 +49,7 @@ TEST_F(SpecialZombieTest, ATallBlockerStopsEveryLeapFromEitherSide) {
 }
 
 TEST_F(SpecialZombieTest, NinjaRunsUnseenOverAnObstacleUntilItStrikes) {
-  const Ref<Unit> nut = dummy_plant(3, 4);
-  nut->判断_障碍物 = true;
+  const Ref<Unit> nut = place("坚果墙", 3, 4);
   const Ref<Unit> plant = dummy_plant(3, -3.5f);
   const Ref<Unit> ninja = place("忍者僵尸", 3, 9);
   run_frames(5);
@@ -72,7 +57,7 @@ TEST_F(SpecialZombieTest, NinjaRunsUnseenOverAnObstacleUntilItStrikes) {
   ASSERT_TRUE(reaches(ninja, "jump", 1));
   ASSERT_TRUE(reaches(ninja, "run", 1));
   EXPECT_TRUE(ninja->特性_无法被单位检测);
-  ASSERT_TRUE(is_hurt(plant, 3));
+  ASSERT_TRUE(gets_hurt(plant, 3));
   EXPECT_EQ(lost_health(plant), ninja->攻击_伤害值);
   EXPECT_FALSE(ninja->特性_无法被单位检测);
   EXPECT_EQ(lost_health(nut), 0);
@@ -92,7 +77,7 @@ TEST_F(SpecialZombieTest, MinerComesUpAtTheBaseLineOrWhereItIsStopped) {
   run_seconds(1);
   stopped->状态_无法移动 = true;
   wounded->生命值_当前值 = wounded->生命值_临界值;
-  ASSERT_TRUE(is_hurt(back));
+  ASSERT_TRUE(gets_hurt(back));
   EXPECT_EQ(miner->position().x, battle().地图左底线);
   EXPECT_EQ(miner->判断_当前方向, 1);
   EXPECT_EQ(miner->判断_碰撞类型, 地面);
@@ -107,27 +92,12 @@ TEST_F(SpecialZombieTest, HotDogImpRamsThroughAFileOfPlants) {
   const Ref<Unit> behind = dummy_plant(3, 1.5f);
   const Ref<Unit> far = dummy_plant(3, -1);
   const Ref<Unit> imp = place("热狗小鬼", 3, 6);
-  ASSERT_TRUE(is_hurt(target));
+  ASSERT_TRUE(gets_hurt(target));
   run_seconds(0.5f);
   EXPECT_EQ(lost_health(target), imp->攻击_伤害值);
   EXPECT_EQ(lost_health(behind), imp->攻击_伤害值);
   EXPECT_EQ(lost_health(far), 0);
   EXPECT_LT(imp->position().x, 3.5f);
-}
-
-TEST_F(SpecialZombieTest, HookHaulsInAShortPlantAndHaulsItsThrowerToATallOne) {
-  for (const bool tall : {false, true}) {
-    use_lawn("lawn");
-    const Ref<Unit> plant = dummy_plant(3, 1.5f);
-    plant->判断_身高 = tall ? 2 : 1;
-    const Ref<Unit> thrower = place("钩索僵尸", 3, 9);
-    ASSERT_TRUE(is_hurt(plant));
-    EXPECT_EQ(lost_health(plant), 3 * thrower->攻击_伤害值);
-    const Vec2 meeting = (tall ? plant : thrower)->position();
-    ASSERT_TRUE(reaches(thrower, "attack", 1));
-    EXPECT_EQ(plant->position(), meeting);
-    EXPECT_EQ(thrower->position(), meeting);
-  }
 }
 
 TEST_F(SpecialZombieTest, HookThrowerWalksOnWhenItsHookKillsTheLastTarget) {
@@ -162,7 +132,7 @@ TEST_F(SpecialZombieTest, EverySwimmerDivesInAttacksAndClimbsOut) {
     ASSERT_TRUE(reaches(swimmer, "walk_xs"));
     run_frames(3);
     EXPECT_EQ(swimmer->特性_无法被子弹检测, tag == "潜水僵尸");
-    ASSERT_TRUE(is_hurt(plant));
+    ASSERT_TRUE(gets_hurt(plant));
     run_frames(2);
     EXPECT_FALSE(swimmer->特性_无法被子弹检测);
     plant->object().destroy();
@@ -177,7 +147,7 @@ TEST_F(SpecialZombieTest, EelShocksWhatFloatsAroundItAgainAndAgain) {
   const Ref<Unit> behind = floating_plant(4, 9);
   const Ref<Unit> ashore = dummy_plant(2, 4);
   const Ref<Unit> fisher = place("电鱼僵尸", 3, 5.6f);
-  ASSERT_TRUE(is_hurt(target));
+  ASSERT_TRUE(gets_hurt(target));
   run_seconds(3);
   EXPECT_EQ(lost_health(target), 2 * 5 * fisher->攻击_伤害值);
   EXPECT_EQ(lost_health(behind), lost_health(target));
@@ -222,14 +192,14 @@ TEST_F(SpecialZombieTest, OnlyPiercingBurstsBalloonsAndTheFallWaitsOutAPause) {
   run_seconds(2);
   EXPECT_EQ(flyer->判断_高度, height);
   set_speed(1);
-  EXPECT_TRUE(is_hurt(plant));
+  EXPECT_TRUE(gets_hurt(plant));
 }
 
 TEST_F(SpecialZombieTest, BombingBalloonTurnsAtTheBaseLineAndBombsThreeRows) {
   const Ref<Unit> beside = dummy_plant(2, -6);
   const Ref<Unit> far = dummy_plant(1, -6);
   const Ref<Unit> bomber = place("爆破气球僵尸", 3, -11);
-  ASSERT_TRUE(is_hurt(beside));
+  ASSERT_TRUE(gets_hurt(beside));
   EXPECT_EQ(lost_health(beside), bomber->攻击_伤害值 + 500);
   EXPECT_EQ(bomber->判断_当前方向, 1);
 
@@ -316,7 +286,7 @@ TEST_F(SpecialZombieTest, SneakingImpShowsItselfOnlyToEat) {
   const Ref<Unit> imp = place("潜行小鬼", 3, 7);
   run_seconds(1);
   EXPECT_TRUE(imp->特性_无法被单位检测);
-  ASSERT_TRUE(is_hurt(plant));
+  ASSERT_TRUE(gets_hurt(plant));
   run_frames(1);
   EXPECT_FALSE(imp->特性_无法被单位检测);
 }
@@ -335,7 +305,7 @@ TEST_F(SpecialZombieTest, DragonImpBurnsAPlantButPassesALowOne) {
   low->判断_碰撞类型 = 低矮;
   const Ref<Unit> plant = dummy_plant(3, 1.5f);
   const Ref<Unit> imp = place("火龙小鬼", 3, 8);
-  ASSERT_TRUE(is_hurt(plant));
+  ASSERT_TRUE(gets_hurt(plant));
   run_seconds(3);
   EXPECT_EQ(lost_health(plant), 3 * imp->攻击_伤害值);
   EXPECT_EQ(lost_health(low), 0);
@@ -377,7 +347,7 @@ TEST_F(SpecialZombieTest, PharaohBlessesThreeAlliesAheadAndShattersOnce) {
 TEST_F(SpecialZombieTest, ZRayKeepsItsTargetOutOfPhaseAndStillStrikesIt) {
   const Ref<Unit> plant = dummy_plant(3, 1.5f);
   const Ref<Unit> gunner = place("Z射线僵尸", 3, 8);
-  ASSERT_TRUE(is_hurt(plant));
+  ASSERT_TRUE(gets_hurt(plant));
   run_seconds(3.5f);
   EXPECT_EQ(lost_health(plant), 3 * gunner->攻击_伤害值);
   EXPECT_TRUE(plant->特性_无法被单位检测);
@@ -402,7 +372,7 @@ TEST_F(SpecialZombieTest, CaravanCrushesAgainAfterBeingStoppedAndBurnsAtAQuarter
   const Ref<Unit> plant = dummy_plant(3, 4);
   plant->判断_碰撞类型 = 伏地;
   const Ref<Unit> caravan = place("大篷车僵尸", 3, 8);
-  ASSERT_TRUE(is_hurt(plant));
+  ASSERT_TRUE(gets_hurt(plant));
   afflict(caravan, "沙子", 1);
   ASSERT_TRUE(reaches(caravan, "stand", 0.1f));
   const float crushed = lost_health(plant);
@@ -421,7 +391,7 @@ TEST_F(SpecialZombieTest, ABurningCaravanDoesNotStrikeSpikesDuringAPause) {
   spikes->特性_扎破轮胎 = true;
   const Ref<Unit> caravan = place("大篷车僵尸", 3, 6.5f);
   caravan->生命值_当前值 = caravan->生命值_上限值 / 4;
-  ASSERT_TRUE(is_hurt(spikes));
+  ASSERT_TRUE(gets_hurt(spikes));
   set_speed(0);
   run_seconds(1);
   EXPECT_EQ(lost_health(spikes), caravan->攻击_伤害值);

@@ -1,24 +1,16 @@
-#include "core/debris.h"
-#include "tests/support/battle_test.h"
+#include "tests/zombies/zombie_test.h"
 
 namespace lawn {
 namespace {
 
-class WalkerTest : public BattleTest {
+class WalkerTest : public ZombieTest {
  protected:
-  bool reaches(const Unit* zombie, Name state, float seconds = 5) {
-    return run_until([=] { return zombie->状态机_状态 == state; }, seconds);
-  }
-  bool gets_hurt(const Unit* victim, float seconds = 5) {
-    return run_until([=] { return lost_health(victim) > 0; }, seconds);
-  }
   /// How far the zombie comes in the next second.
   float pace_of(const Unit* zombie) {
     const float from = zombie->position().x;
     run_seconds(1);
     return from - zombie->position().x;
   }
-  static std::size_t fallen_pieces() { return world().find_all<Data_掉落物主属性>().size(); }
 };
 
 TEST_F(WalkerTest, EveryKindFightsWalksOnAndDiesInPiecesOfItsOwn) {
@@ -171,6 +163,24 @@ TEST_F(WalkerTest, ScarsFollowHealthAndOnlyTheLowestBandRegrowsAHead) {
     run_frames(1);
     EXPECT_EQ(zombie->Data_Arm->display("头部"), step.look) << step.share;
     EXPECT_EQ(zombie->生命值_临界状态, step.tier) << step.share;
+  }
+}
+
+TEST_F(WalkerTest, ArmourRingsUnderBlowsAndShotsWhileItLasts) {
+  struct Case {
+    Name tag;
+    伤害_弹药类型 ammo;
+    float side, damage;
+    int rings;
+  };
+  for (const Case& c : {Case{"铁桶僵尸", 直线弹药, 1, 20, 1}, Case{"铁桶僵尸", 啃食近战, -1, 20, 0},
+                        Case{"铁桶僵尸", 范围伤害, -1, 20, 0}, Case{"铁桶僵尸", 直线弹药, -1, 1100, 0},
+                        Case{"铁栅门僵尸", 常规近战, -1, 20, 1}, Case{"铁栅门僵尸", 常规近战, 1, 20, 0}}) {
+    use_lawn("lawn");
+    const Ref<Unit> zombie = place(c.tag, 3, 5);
+    run_frames(2);
+    输出::输出_伤害(dummy_plant(3, 5 + c.side)->object(), zombie->object(), c.damage, {钝伤, 物理, c.ammo});
+    EXPECT_EQ(sounds("hit_"), c.rings) << c.tag << c.side << ' ' << c.damage;
   }
 }
 

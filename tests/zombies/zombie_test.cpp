@@ -1,10 +1,7 @@
-#include "core/debris.h"
-#include "tests/support/battle_test.h"
+#include "tests/zombies/zombie_test.h"
 
 namespace lawn {
 namespace {
-
-using ZombieTest = BattleTest;
 
 TEST_F(ZombieTest, WalksUpToTheNearestPlantEatsItAndWalksOn) {
   const Ref<Unit> far = dummy_plant(3, -6);
@@ -111,7 +108,18 @@ TEST_F(ZombieTest, ARestoredZombieShowsItsLossesButDropsNothing) {
   run_frames(3);
   EXPECT_EQ(zombie->生命值_临界状态, 2);
   EXPECT_EQ(zombie->Data_Arm->display("铁桶"), -1);
-  EXPECT_TRUE(world().find_all<Data_掉落物主属性>().empty());
+  EXPECT_EQ(fallen_pieces(), 0u);
+}
+
+TEST_F(ZombieTest, OnlySomeKindsKeepQuietAboutAnArmLostBeforeTheRestore) {
+  for (const auto& [tag, heard] : {std::pair{Name("普通僵尸"), 0}, {Name("小丑盒子僵尸"), 0}, {Name("普通小鬼"), 1}}) {
+    use_lawn("lawn");
+    const Ref<Unit> zombie = place(tag, 3, 8);
+    zombie->无尽创建 = true;
+    zombie->生命值_当前值 = zombie->生命值_临界值 + 1;
+    run_frames(1);
+    EXPECT_EQ(sounds("limb") + sounds("head_pop"), heard) << tag;
+  }
 }
 
 }  // namespace

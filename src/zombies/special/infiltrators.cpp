@@ -98,9 +98,19 @@ class AI_钩索僵尸ai final : public Zombie {
     return passes(unit(), other, within_reach(reach)) && prefers(unit(), other, Pick::nearest);
   }
 
-  void 状态改变_攻击() override {
+  bool has_something_to_bite() const {
     const auto biteable = [this](const Unit* other) { return other && 判断_目标判断2(*other); };
-    if (target() && std::ranges::any_of(row_units(row()), biteable)) set_state("attack");
+    return target() && (biteable(target()) || std::ranges::any_of(row_units(row()), biteable));
+  }
+
+  void 状态改变_攻击() override {
+    if (has_something_to_bite()) set_state("attack");
+  }
+
+  /// A scan can replace a meal that has just vanished by a plant at the far end of the row.
+  void bite() override {
+    if (!has_something_to_bite()) return fall_back();
+    Zombie::bite();
   }
 
   void 行动_动画更新() override {

@@ -36,6 +36,12 @@ class AI_乌龟骑手僵尸ai final : public Lancer {
     return {.armour = "龟头部", .limbs = {hat, head}, .armour_goes_with_head = false};
   }
 
+  /// The saddle lies behind it by its heading, which its facing follows a frame later.
+  void drop(const Piece& piece) override {
+    const float forward = piece.from.forward * unit().判断_前进方向 * facing();
+    shed(unit(), this->*piece.part, {.height = piece.from.height, .forward = forward});
+  }
+
   Family family() const override { return {.death = state() == "death_wg" ? state() : "death"}; }
 
   void lose_armour() override {
