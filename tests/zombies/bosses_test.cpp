@@ -1,0 +1,141 @@
+// The two mechs and the master.
+
+#include <set>
+
+#include "core/keys.h"
+#include "core/projectile.h"
+#include "tests/support/battle_test.h"
+
+namespace lawn {
+namespace {
+
+class BossTest : public BattleTest {
+ protected:
+  /// Delivers a frame event by playing the animation that carries it, at once and to its end.
+  static void perform(const Unit* boss, Name animation) {
+    Armature& armature = *boss->Data_Arm;
+    armature.play(animation, 1);
+    armature.set_time_scale(1);
+    armature.advance(10);
+  }
+
+  /// The states that a boss goes through, with everything that it summons cleared away.
+  std::set<std::string> watch(const Ref<Unit>& boss, float seconds) {
+    std::set<std::string> states;
+    run_until(
+        [&] {
+          states.insert(boss->状态机_状态.str());
+          for (Unit* unit : world().find_all<Unit>()) {
+            if (unit->判断_阵营 != 2 || unit->判断_Boss) continue;
+            states.insert(unit->标签 == "气墙" ? "(wall)" : "(summoned)");
+            unit->object().destroy();
+          }
+          return false;
+        },
+        seconds);
+    return states;
+  }
+};
+
+TEST_F(BossTest, AMechWalksToItsLineUsesEveryAttackAndTakesItsProxiesWithIt) {
+  struct Case {
+    Name tag;
+    float line;
+    std::set<std::string> own_states;
+  };
+  for (Case mech : {Case{"“无畏者”僵尸机甲", 5.5f, {"attack_qg"}}, Case{"“根除者”僵尸机甲", 12.5f, {}}}) {
+    SCOPED_TRACE(mech.tag.view());
+    use_lawn("lawn");
+    const Ref<Unit> boss = place(mech.tag, 4, 16);
+    const Ref<Unit> far = dummy_plant(5, -9), near = dummy_plant(2, 4);
+    mech.own_states.insert({"stand", "walk", "attack_qp", "attack_dd", "attack_jz", "attack_zh", "(summoned)"});
+    EXPECT_EQ(watch(boss, 300), mech.own_states);
+    EXPECT_NEAR(boss->position().x, mech.line, 0.05f);
+    EXPECT_GT(lost_health(far), 0) << "only shots reach another row";
+    EXPECT_GT(lost_health(near), 0);
+
+    boss->生命值_当前值 = 0;
+    run_seconds(6);
+    EXPECT_FALSE(boss);
+    EXPECT_TRUE(units("伤害判断").empty());
+  }
+}
+
+TEST_F(BossTest, AMechIsShotAndStrikesInItsOwnRowAndTheTwoAbove) {
+  for (int row = 1; row <= 5; ++row) {
+    SCOPED_TRACE(row);
+    use_lawn("lawn");
+    const Ref<Unit> boss = place("无畏者_僵尸机甲", 4, 5);
+    boss->状态_无法攻击 = true;
+    const Ref<Unit> near = dummy_plant(row, -5), far = dummy_plant(row, -11);
+    place("豌豆射手", row, -6);
+    run_seconds(4);
+    perform(boss, "attack_jz0");
+    perform(boss, "attack_qg0");
+    const bool covered = row >= 2 && row <= 4;
+    EXPECT_EQ(lost_health(boss) > 0, covered);
+    EXPECT_EQ(lost_health(near), covered ? (3 + 5) * boss->攻击_伤害值 : 0);
+    EXPECT_EQ(lost_health(far), covered ? 5 * boss->攻击_伤害值 : 0);
+  }
+}
+
+TEST_F(BossTest, TheEradicatorPaysOutOnlyInTheCompetition) {
+  for (const bool competition : {false, true}) {
+    level().竞赛模式 = competition;
+    const int score = level().真积分;
+    place("根除者_僵尸机甲", 1, 12)->生命值_当前值 = 0;
+    run_frames(1);
+    EXPECT_EQ(key::成就_赛季2通关.on(), competition);
+    EXPECT_EQ(level().真积分, score);
+    run_seconds(6);
+    EXPECT_NEAR(level().真积分 - score, competition ? 2000 : 0, 5) << "any kill is worth 5";
+  }
+}
+
+TEST_F(BossTest, TheMasterFightsInTwoPhasesAndClearsTheFieldWhereHeBegan) {
+  const Ref<Unit> boss = place("高手僵尸", 3, 9);
+  const Vec2 home = boss->position();
+  const Ref<Unit> plant = dummy_plant(2, -11);
+  EXPECT_EQ(watch(boss, 120), (std::set<std::string>{"stand", "stand_gj", "(wall)"}));
+  EXPECT_GT(lost_health(plant), 0);
+  EXPECT_NE(boss->position(), home);
+
+  boss->生命值_当前值 = 0.4f * boss->生命值_上限值;
+  const std::set<std::string> desperate = watch(boss, 30);
+  EXPECT_TRUE(desperate.contains("stand_ps") && desperate.contains("stand_pscs") && desperate.contains("(summoned)"));
+
+  boss->生命值_当前值 = 0;
+  run_seconds(1);
+  EXPECT_EQ(boss->position(), home);
+  EXPECT_FALSE(plant);
+  run_seconds(4);
+  EXPECT_TRUE(world().find_all<Unit>().empty());
+  EXPECT_FALSE(level().结束清屏);
+}
+
+TEST_F(BossTest, TheMastersProxiesExpireOneAtATimeEvenInAPause) {
+  set_speed(0);
+  place("高手僵尸", 3, 9);
+  run_seconds(3.9f);
+  EXPECT_EQ(units("伤害判断").size(), 1u);
+  run_seconds(0.3f);
+  EXPECT_TRUE(units("伤害判断").empty());
+}
+
+TEST_F(BossTest, TheMasterThrowsNothingWithoutATargetAndCanAimAtHisOwnHand) {
+  const Ref<Unit> boss = place("高手僵尸", 3, 5);
+  run_frames(1);
+  while (boss->状态_全息花圈 == 0) perform(boss, "stand_gj0");
+  EXPECT_TRUE(instances("QZ_子弹_气功").empty());
+
+  const Ref<Unit> plant = dummy_plant(3, 0);
+  plant->object().set_position({4, 2 * boss->position().y});
+  boss->判断_当前目标 = plant;
+  while (instances("QZ_子弹_气功").empty()) perform(boss, "stand_gj0");
+  const auto& shot = *instances("QZ_子弹_气功").front()->get<Data_子弹主属性>();
+  EXPECT_EQ(shot.移动_方向, Vec2(0, 0));
+  EXPECT_EQ(shot.移动_高度速度, 0);
+}
+
+}  // namespace
+}  // namespace lawn
