@@ -19,8 +19,14 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+  # What ccache needs in order to work with precompiled headers.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
+
+# Parsing these would take half of the time that a source file does. None is ours, so they are compiled only once.
+set(library_headers <algorithm> <array> <cmath> <functional> <memory> <optional> <span> <string> <unordered_map>
+                    <variant> <vector> <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
 
 find_program(MOLD mold)
 if(MOLD)
