@@ -13,7 +13,7 @@ enum class Trigger {
   threat,    ///< An enemy is in the cell's lane.
   danger,    ///< An enemy is within `reach` of the cell, in its lane.
   crowd,     ///< Enemies with at least `health` between them are within `reach` of the cell.
-  no_friend  ///< None of the player's walking units is in the cell's lane.
+  no_friend  ///< None of the player's walking units is in the cell's lane, but an `against`, if given, is.
 };
 ENUM_NAMES(Trigger, "always", "threat", "danger", "crowd", "no_friend");
 
@@ -28,6 +28,7 @@ struct PlanStep {
   float FIELD(reach, 3.5f);
   float FIELD(health, 1500);
   float FIELD(after, 0);  ///< Seconds into the battle.
+  float FIELD(until, 1e9f);
   /// Whether later steps wait while this one is saved up for.
   bool FIELD(save_up, true);
 };

@@ -130,7 +130,7 @@ bool Player::tap_units() {
 bool Player::follow_plan() {
   for (const PlanStep& step : plan_.steps) {
     Data_卡槽* card = battle_card(step.card);
-    if (!card || !card->ready() || seconds_played() < step.after) continue;
+    if (!card || !card->ready() || seconds_played() < step.after || seconds_played() > step.until) continue;
     const Spot* spot = spot_for(step, *card);
     if (!spot) continue;
     if (Data_卡槽* carrier = needed_carrier(*spot, *card)) card = carrier;
@@ -171,7 +171,7 @@ bool Player::has_room(const Spot& spot, const PlanStep& step, const Data_卡槽&
 
 float Player::urgency(const Spot& spot, const PlanStep& step) const {
   if (step.when == Trigger::always) return 1;
-  const int own_camp = battle_card(step.card)->record()->判断_阵营;
+  const int own_camp = level().我是僵尸 ? 1 : battle_card(step.card)->record()->判断_阵营;
   const bool two_sided =
       std::ranges::any_of(spots_, [&](const Spot& other) { return other.cell->方向 != spot.cell->方向; });
 
@@ -187,10 +187,10 @@ float Player::urgency(const Spot& spot, const PlanStep& step) const {
     }
     if (step.against.empty() ? !unit->判断_移动型单位 && !unit->判断_Boss : unit->标签 != step.against) continue;
     const bool near = std::max(std::abs(offset.x), std::abs(offset.y)) < step.reach;
-    const bool counts = step.when == Trigger::crowd ? near : in_lane && (near || step.when == Trigger::threat);
+    const bool counts = step.when == Trigger::crowd ? near : in_lane && (near || step.when != Trigger::danger);
     if (counts) health += unit->生命值_当前值 + unit->防具_当前值;
   }
-  if (step.when == Trigger::no_friend) return 1;
+  if (step.when == Trigger::no_friend && step.against.empty()) return 1;
   return step.when == Trigger::crowd && health < step.health ? 0 : health;
 }
 
