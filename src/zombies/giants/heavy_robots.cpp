@@ -203,7 +203,8 @@ class AI_Z科技磁暴履带车ai final : public Robot {
   void 行动_目标集判断() override {
     scan_for_target(gather_row(row()), Pick::last);
     const bool discharging = state() == "attack" || state() == "attack_bt";
-    if (discharging || !charged() || !unit().alive() || tier() == broken) return;
+    const bool wrecked = !unit().alive() || tier() == broken || state() == "death";
+    if (discharging || wrecked || !charged()) return;
     if (!gather_three_rows(row()).find([this](const Unit& other) { return 判断_目标判断_范围(other); })) return;
     restart_state(state() == "stand_bt" ? Name("attack_bt") : Name("attack"));
   }
