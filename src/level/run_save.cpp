@@ -64,6 +64,7 @@ class UnitSlot {
     if (const auto* flower = unit.object().get<AI_宇宙花ai>()) {
       store().set_int(key("宇宙花前后左右大方向"), flower->前后左右);
       store().set_int(key("宇宙花前后左右小方向"), flower->方向);
+      store().set_float(key("宇宙花初始方向"), flower->初始方向);
     }
   }
 
@@ -85,6 +86,7 @@ class UnitSlot {
     if (auto* flower = unit.object().get<AI_宇宙花ai>()) {
       flower->前后左右 = whole_number("宇宙花前后左右大方向");
       flower->方向 = whole_number("宇宙花前后左右小方向");
+      flower->初始方向 = number("宇宙花初始方向");
     }
   }
 

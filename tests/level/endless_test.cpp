@@ -73,6 +73,22 @@ class EndlessTest : public WidgetTest {
 
 class EachMode : public EndlessTest, public testing::WithParamInterface<int> {
  protected:
+  /// The zombie player cannot lose, but may run out of sun, and then tries the wave again.
+  Outcome play_wave() {
+    for (int retries = 0;; ++retries) {
+      Player playing = player();
+      playing.start_battle();
+      const Outcome outcome = playing.play(450);
+      if (outcome != Outcome::running || mode.number != zombie_placing_mode || retries == 10) return outcome;
+      press("暂停");
+      press("重来");
+    }
+  }
+
+  static std::ptrdiff_t count_sunflowers() {
+    return std::ranges::count_if(world().find_all<Unit>(), &Unit::种族_向日葵);
+  }
+
   const EndlessMode& mode = *find_endless_mode(GetParam());
 };
 
@@ -88,12 +104,10 @@ TEST_P(EachMode, IsPlayedThroughThreeWavesWithAQuitBetween) {
   for (const int wave : {1, 2, 4}) {
     SCOPED_TRACE(wave);
     EXPECT_EQ(text_of("波数"), "第 " + std::to_string(wave) + " 波");
-    Player playing = player();
-    playing.start_battle();
-    ASSERT_EQ(playing.play(900), Outcome::victory);
+    ASSERT_EQ(play_wave(), Outcome::victory);
     EXPECT_EQ(mode.best_wave().get(), wave + 1);
     const int sun = store().get_int(mode.save_prefix() + "_阳光");
-    const auto sunflowers = count("向日葵");
+    const auto sunflowers = count_sunflowers();
     EXPECT_TRUE(zombies || sunflowers > 0);
     if (shop && wave == 1) press("胜利/board/extras/锁定");
 
@@ -108,7 +122,7 @@ TEST_P(EachMode, IsPlayedThroughThreeWavesWithAQuitBetween) {
     }
     ASSERT_EQ(world().scene_name(), mode.battle_scene);
     EXPECT_EQ(level().资源_阳光, sun);
-    EXPECT_EQ(count("向日葵"), zombies ? 0 : sunflowers);
+    EXPECT_EQ(count_sunflowers(), zombies ? 0 : sunflowers);
   }
 }
 
