@@ -142,8 +142,11 @@ void Data_卡槽::toggle_selection() {
   for (Data_卡槽* card : cards_under<Data_卡槽>(object().parent())) {
     if (card != this) card->选中 = false;
   }
+  // The sandbox's cards lie in several drawers.
+  if (Data_卡槽* held = level().selected_card(阵营); held && held != this) held->选中 = false;
   选中 = !选中;
   level().selected_card(阵营) = 选中 ? this : nullptr;
+  if (Data_PVP卡槽选择框* cursor = level().card_cursor(阵营); cursor && 选中) cursor->位置 = object().sibling_index();
 
   if (!level().沙盒模式) return;
   if (!选中) {

@@ -190,6 +190,10 @@ void Data_地图格子::give_bonuses(Unit& unit) const {
     unit.防具_上限值 *= 1.25f;
     unit.防具_当前值 *= 1.25f;
   }
+  if (unit.判断_移动型单位 && level().perks(阵营).魔法折跃) {
+    constexpr float one_cell = 2.5f;
+    unit.object().translate({unit.判断_前进方向 * one_cell, 0});
+  }
   if (Buff_贪食茄贡品) {
     unit.状态_贪食茄贡品 = 1;
     unit.生命值_上限值 += 500;

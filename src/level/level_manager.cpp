@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "level/lawn_census.h"
 #include "level/optional_widgets.h"
+#include "level/unit_taps.h"
 
 namespace lawn {
 namespace {
@@ -59,6 +60,7 @@ void Mannger_UI管理器::wake() {
 
 void Mannger_UI管理器::list_operations(Operations& operations) {
   add_save_operations(operations);
+  list_versus_operations(operations);
   operations.add("打开暂停菜单", [this] { 打开暂停菜单(); });
   operations.add("游戏加速", [this] { 游戏加速(); });
   operations.add("沙盒按钮_暂停", [] { battle().游戏属性_游戏速度 = game_speed() == 0 ? 1 : 0; });
@@ -82,6 +84,7 @@ void Mannger_UI管理器::step() {
   store_volumes();
   if (!沙盒模式 && !模式_PVP) run_solo_rules();
   look_for_ice_flowers();
+  if (input().pointer_pressed() && !card_selected() && game_speed() > 0 && !无尽模式3) tap_units_under_pointer();
   cap_currencies();
 
   const bool space_pauses = !模式_PVP && !input().wants_text;

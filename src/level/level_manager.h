@@ -8,6 +8,7 @@
 #include "level/card.h"
 #include "level/sandbox_panel.h"
 #include "level/spawner.h"
+#include "level/versus_cursors.h"
 
 namespace lawn {
 
@@ -114,6 +115,13 @@ class Mannger_UI管理器 final : public BattleState {
   // Versus.
   bool 阵营1已准备 = false;
   bool 阵营2已准备 = false;
+  bool 已准备 = false;  ///< One of the two is waiting for the other.
+  Ref<Object> FIELD(按钮_隐藏阵营1);
+  Ref<Object> FIELD(按钮_隐藏阵营2);
+  Ref<Object> FIELD(分数框);
+  Ref<Object> FIELD(阵营2分数框);
+  Ref<Data_PVP卡槽选择框> FIELD(UI_PVP卡槽选择框1);
+  Ref<Data_PVP卡槽选择框> FIELD(UI_PVP卡槽选择框2);
   FlagIcons FIELD(阵营1旗帜);
   FlagIcons FIELD(阵营2旗帜);
   float FIELD(PVP僵尸波数_冷却, 0);
@@ -136,6 +144,8 @@ class Mannger_UI管理器 final : public BattleState {
 
   /// The card that a camp is about to plant. Every camp but the first shares the second's.
   Ref<Data_卡槽>& selected_card(int camp) { return camp == 1 ? 全局_当前选择卡槽 : 全局_当前选择卡槽2; }
+  /// Null outside versus.
+  Data_PVP卡槽选择框* card_cursor(int camp) const { return camp == 1 ? UI_PVP卡槽选择框1 : UI_PVP卡槽选择框2; }
   /// Only the two players' camps can afford anything.
   bool can_afford(int camp, int price) { return (camp == 1 || camp == 2) && currency(camp) >= price; }
   bool allows_cheats() const { return 无尽模式 || 无尽模式2; }
@@ -195,6 +205,10 @@ class Mannger_UI管理器 final : public BattleState {
   void run_versus();
   void gate_buttons() const;
   void show_currencies() const;
+
+  void list_versus_operations(Operations& operations);
+  void PVP准备(Text& label);
+  void PVP开始();
 
   void lose_endless_run() const;
   void end_versus(Object* panel);

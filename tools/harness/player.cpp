@@ -33,6 +33,8 @@ Data_卡槽* battle_card(Name tag) {
   return nullptr;
 }
 
+const Object* cards_of_picker(const Object* picker) { return picker->get_below<Data_卡槽>()->object().parent(); }
+
 bool bar_has_room() {
   return std::ranges::any_of(level().UI_卡牌框集, [](const Data_卡槽* slot) { return slot && !slot->资源_单位; });
 }
@@ -64,8 +66,19 @@ void Player::start_battle() {
   if (!Mannger_UI管理器::GetMannger) return;
   map_lawn();
   pick_cards();
+  if (level().模式_PVP) return start_versus();
   wait_frames(frames_between_looks);  // The start button lights up only after the last pick.
   if (!tap_button("开启刷怪器")) tap_button("开启刷怪器2");
+}
+
+void Player::start_versus() {
+  const CardSlots& slots = level().UI_卡牌框集2;
+  for (const Data_卡槽* card : cards_under<Data_卡槽>(cards_of_picker(level().UI_总选卡框2))) {
+    if (!card->点击立即触发 && !slots.back()->资源_单位) tap(card->object());
+  }
+  wait_frames(frames_between_looks);
+  tap_button("阵营1开始准备");
+  tap_button("阵营2开始准备");
 }
 
 void Player::map_lawn() {
@@ -88,7 +101,7 @@ void Player::pick_cards() const {
   const auto pick = [](const Data_卡槽* card) {
     if (card && !card->选中 && bar_has_room()) tap(card->object());
   };
-  const Object* picker = level().UI_选择卡牌框;
+  const Object* picker = level().模式_PVP ? cards_of_picker(level().UI_总选卡框) : level().UI_选择卡牌框.get();
   if (!plan_.carrier.empty()) pick(card_among(picker, plan_.carrier));
   for (const PlanStep& step : plan_.steps) pick(card_among(picker, step.card));
   for (const Name tag : plan_.cards) pick(card_among(picker, tag));

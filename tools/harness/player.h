@@ -29,6 +29,8 @@ class Player {
     int column;
   };
 
+  /// The second player fills a bar too, and then leaves the fighting to the gravestones.
+  static void start_versus();
   void map_lawn();
   void pick_cards() const;
   bool collect_sun() const;

@@ -46,7 +46,8 @@ float Armature::phase_rate(const Animation& played) const {
 }
 
 void Armature::advance(float seconds) {
-  const float elapsed = seconds * time_scale;
+  constexpr float fastest = 1000;  // Each loop that is crossed takes work, and a time scale may come from typed text.
+  const float elapsed = seconds * std::min(time_scale, fastest);
   if (!current_.animation || !(elapsed > 0)) return;
 
   if (fade_left_ > 0) {

@@ -102,6 +102,10 @@ Rect Dropdown::option_box(int index, const Placement& placement) const {
   return {{box.min.x, top - height}, {box.max.x, top}};
 }
 
+void Dropdown::list_operations(Operations& operations) {
+  operations.add_int("set_value", [this](int index) { value = index; });
+}
+
 void Dropdown::on_tap(Vec2 point, const Placement& placement) {
   if (!focused()) {
     take_focus();

@@ -43,6 +43,10 @@ float InputField::left_edge(const TextLayout& layout, std::size_t caret, const R
   return room.min.x - std::max(overflow, 0.0f);
 }
 
+void InputField::list_operations(Operations& operations) {
+  operations.add_text("set_text", [this](const std::string& argument) { text = argument; });
+}
+
 void InputField::on_tap(Vec2 point, const Placement& placement) {
   const TextLayout layout = lay_out(text);
   const float x = point.x - left_edge(layout, caret_, padding.inside(placement.box));

@@ -131,6 +131,8 @@ class Dropdown final : public Control {
   /// The box of one option in the open list, in the object's own space.
   Rect option_box(int index, const Placement& placement) const;
   void draw(DrawList& list, const Placement& placement) const override;
+  /// Offers `set_value`.
+  void list_operations(Operations& operations) override;
 
  private:
   void on_tap(Vec2 point, const Placement& placement) override;
@@ -150,6 +152,8 @@ class InputField final : public Control {
   Padding FIELD(padding, 12, 4, 12, 4);
 
   void draw(DrawList& list, const Placement& placement) const override;
+  /// Offers `set_text`.
+  void list_operations(Operations& operations) override;
 
  private:
   void on_tap(Vec2 point, const Placement& placement) override;
