@@ -87,6 +87,8 @@ void check_level(Content& content, const Launch& launch) {
 
 const ContentCheck levels_are_playable([](Content& content) {
   for (const auto& [launch, menu] : offered_levels(content)) {
+    if (!content.has("scene", launch.scene))
+      report(content, "scene", menu, fmt::format("there is no scene {}", launch.scene));
     check_level(content, launch);
   }
   for (const Launch& stage : endless_stages()) check_level(content, stage);
@@ -96,9 +98,7 @@ const ContentCheck levels_are_playable([](Content& content) {
 
 std::vector<Launch> launchable_levels(Content& content) {
   std::vector<Launch> launches;
-  for (const Offer& offer : offered_levels(content)) {
-    if (content.has("scene", offer.launch.scene)) launches.push_back(offer.launch);
-  }
+  for (const Offer& offer : offered_levels(content)) launches.push_back(offer.launch);
   return launches;
 }
 
