@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "core/unit.h"
 #include "engine/content/field.h"
 
 namespace lawn {
@@ -13,5 +16,15 @@ struct CellData {
   int FIELD(方向, 1);    ///< The facing of what is planted here.
   int FIELD(阵营, 1);
 };
+
+/// Where a plant stands, from the middle of its cell.
+inline constexpr Vec2 cell_to_feet{0, -0.5f};
+
+/// The cell that a point lies in, or null.
+const Object* cell_at(Vec2 point);
+/// Where a plant of that cell has its feet.
+Vec2 planting_spot(const Object& cell);
+/// The units whose boxes cover a point, those that only pass by included.
+std::vector<Unit*> units_at(Vec2 point);
 
 }  // namespace lawn

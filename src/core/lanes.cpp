@@ -2,6 +2,7 @@
 
 #include "core/active_overlays.h"
 #include "core/battle.h"
+#include "core/cell_data.h"
 #include "engine/content/required_template.h"
 
 namespace lawn {
@@ -22,9 +23,7 @@ constexpr float dodge_bottom = -8;
 float pick_lane(Vec2 from) {
   std::vector<float> lanes;
   for (const float reach : {3.0f, -2.0f}) {
-    const std::vector<Object*> found = overlap_point(from + Vec2{0, reach});
-    const auto cell = std::ranges::find(found, tag::cell, &Object::tag);
-    if (cell != found.end()) lanes.push_back((*cell)->position().y - feet_below_cell);
+    if (const Object* cell = cell_at(from + Vec2{0, reach})) lanes.push_back(cell->position().y - feet_below_cell);
   }
   const float* lane = random_item(lanes);
   return lane ? *lane : from.y;

@@ -4,6 +4,7 @@
 
 #include "core/battle.h"
 #include "core/battle_state.h"
+#include "core/cell_data.h"
 #include "core/roles.h"
 #include "core/rows.h"
 #include "engine/content/required_template.h"
@@ -16,17 +17,14 @@ const RequiredTemplate ghost_sunflower("Obj_幽灵向日葵");
 
 bool battle_runs() { return battle_state().开始战斗 && game_speed() > 0; }
 
-bool crowds_out_a_lily(const Object* object) {
-  const Unit* unit = object->tag == tag::unit ? object->get<Unit>() : nullptr;
-  return unit && unit->标签 != "彼岸花" && !unit->种植判断_外壳;
-}
+bool crowds_out_a_lily(const Unit* unit) { return unit->标签 != "彼岸花" && !unit->种植判断_外壳; }
 
 /// Tries one random cell for each of the run's undying-lily items.
 void scatter_lilies() {
   const std::vector<Object*> cells = world().find_tagged(tag::cell);
   for (int attempts = key::肉鸽_彼岸不死.get(); attempts > 0 && !cells.empty(); --attempts) {
-    const Vec2 at = (*random_item(cells))->position() - Vec2{0, 0.5f};
-    if (std::ranges::none_of(overlap_point(at), crowds_out_a_lily)) instantiate(spider_lily, at);
+    const Vec2 at = planting_spot(**random_item(cells));
+    if (std::ranges::none_of(units_at(at), crowds_out_a_lily)) instantiate(spider_lily, at);
   }
 }
 

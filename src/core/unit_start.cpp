@@ -4,6 +4,7 @@
 
 #include "core/battle.h"
 #include "core/battle_state.h"
+#include "core/cell_data.h"
 #include "engine/base/text.h"
 #include "engine/content/required_template.h"
 
@@ -193,9 +194,8 @@ void apply_roguelike_items(Unit& plant) {
 
 void board_water_carrier(Unit& unit) {
   if (unit.判断_碰撞类型 >= 地底) return;
-  for (const Object* object : overlap_point(unit.position())) {
-    Unit* carrier = object->tag == tag::unit ? object->get<Unit>() : nullptr;
-    if (!carrier || carrier == &unit || !carrier->底座_水承载) continue;
+  for (Unit* carrier : units_at(unit.position())) {
+    if (carrier == &unit || !carrier->底座_水承载) continue;
     carrier->承载单位.emplace_back(unit);
     unit.特性_可下水 = true;
     unit.判断_高度 = carrier->判断_身高;

@@ -80,14 +80,6 @@ void Data_地图格子::list_operations(Operations& operations) {
   operations.add("点击", [this] { 点击(); });
 }
 
-std::vector<Unit*> Data_地图格子::occupants() const {
-  std::vector<Unit*> units;
-  for (const Object* found : overlap_point(planting_point())) {
-    if (Unit* unit = found->tag == tag::unit ? found->get<Unit>() : nullptr) units.push_back(unit);
-  }
-  return units;
-}
-
 void Data_地图格子::点击() {
   Data_卡槽* card = level().selected_card(阵营);
   if (!card || !card->资源_单位 || !level().can_afford(阵营, card->资源_价格)) return;

@@ -27,9 +27,9 @@ class Data_地图格子 final : public Component, public CellData {
   bool 条件判断(const Data_卡槽& card);
 
   /// Where a plant has its feet.
-  Vec2 planting_point() const { return object().position() + Vec2{0, -0.5f}; }
+  Vec2 planting_point() const { return planting_spot(object()); }
   /// The units at that point, those that only pass by included.
-  std::vector<Unit*> occupants() const;
+  std::vector<Unit*> occupants() const { return units_at(planting_point()); }
 
   void wake() override;
   void list_operations(Operations& operations) override;

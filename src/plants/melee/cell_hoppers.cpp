@@ -3,29 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/cell_data.h"
 #include "core/hit.h"
 #include "core/planting_hooks.h"
 #include "plants/melee/brawler.h"
 
 namespace lawn {
 namespace {
-
-/// Where a plant stands, from the middle of its cell.
-constexpr Vec2 planting_spot{0, -0.5f};
-
-const Object* cell_at(Vec2 point) {
-  const std::vector<Object*> found = overlap_point(point);
-  const auto cell = std::ranges::find(found, tag::cell, &Object::tag);
-  return cell == found.end() ? nullptr : *cell;
-}
-
-std::vector<Unit*> units_at(Vec2 point) {
-  std::vector<Unit*> units;
-  for (const Object* object : overlap_point(point)) {
-    if (Unit* unit = object->get<Unit>(); unit && object->tag == tag::unit) units.push_back(unit);
-  }
-  return units;
-}
 
 /// Steps onto a water carrier, and off the last one, which would otherwise let the rider down where it now stands.
 void board(Unit& carrier, Unit& rider) {
@@ -87,7 +71,7 @@ class AI_蛇草ai final : public Brawler, public DamageReceiver, public ManyHead
     const Object* cell = cell_at(here - Vec2{escape_distance * unit().判断_前进方向, 0});
     if (!cell) return false;
     Unit* carrier = nullptr;
-    for (Unit* occupant : units_at(cell->position() + planting_spot)) {
+    for (Unit* occupant : units_at(planting_spot(*cell))) {
       if (occupant->判断_占据格子 && occupant->种植判断_普通) return false;
       if (occupant->底座_水承载) carrier = occupant;
     }
@@ -194,7 +178,7 @@ class AI_玉米狗ai final : public Brawler {
         gather_rows(初始行, {1, -1}).find([this](const Unit& other) { return 判断_目标判断_跳跃(other); });
     if (!intruder) return;
     if (const Object* cell = cell_at({unit().position().x, intruder->position().y})) {
-      hop_to(cell->position() + planting_spot);
+      hop_to(planting_spot(*cell));
     }
   }
 

@@ -1,4 +1,5 @@
 #include "core/battle_state.h"
+#include "core/cell_data.h"
 #include "core/projectile.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -7,21 +8,7 @@
 namespace lawn {
 namespace {
 
-/// Where a plant stands, from the middle of its cell.
-constexpr Vec2 planting_offset{0, -0.5f};
-
-const Object* cell_at(Vec2 point) {
-  const std::vector<Object*> found = overlap_point(point);
-  const auto cell = std::ranges::find(found, tag::cell, &Object::tag);
-  return cell == found.end() ? nullptr : *cell;
-}
-
-bool occupant_at(Vec2 point) {
-  return std::ranges::any_of(overlap_point(point), [](const Object* object) {
-    const Unit* unit = object->tag == tag::unit ? object->get<Unit>() : nullptr;
-    return unit && unit->判断_占据格子;
-  });
-}
+bool occupant_at(Vec2 point) { return std::ranges::any_of(units_at(point), &Unit::判断_占据格子); }
 
 /// The player drags it to another cell. It goes there underground, and trades places with a plant that it finds.
 class AI_逃脱树根ai final : public Plant {
@@ -84,7 +71,7 @@ class AI_逃脱树根ai final : public Plant {
 
     // A plant's box is smaller than its cell, and anywhere in the cell means that plant.
     const Object* cell = cell_at(攻击位置);
-    if (!occupant_at(攻击位置) && !(cell && occupant_at(cell->position() + planting_offset))) {
+    if (!occupant_at(攻击位置) && !(cell && occupant_at(planting_spot(*cell)))) {
       leave_row();
       sink(free_move);
     } else if (cell && game_speed() > 0 && !overlap_point(pointer_in_world(), layer::scene_bounds).empty()) {
@@ -136,12 +123,12 @@ class AI_逃脱树根ai final : public Plant {
   void travel() {
     if (状态数 == swap) {
       // The hole is of a camp that no plant has, so that it fetches nobody.
-      leave_marker(unit().position(), 6, unit().判断_阵营 + 2, unit().position() + planting_offset);
+      leave_marker(unit().position(), 6, unit().判断_阵营 + 2, unit().position() + cell_to_feet);
       leave_row();
       unit().状态_消失 = 1.15f;
     }
     object().layer = layer::unregistered;
-    if (const Object* cell = cell_at(攻击位置)) object().set_position(cell->position() + planting_offset);
+    if (const Object* cell = cell_at(攻击位置)) object().set_position(planting_spot(*cell));
   }
 
   bool 攻击状态 = false;  ///< The player is dragging the marker.

@@ -57,9 +57,6 @@ class AI_国王菇ai final : public Giver {
   }
 
  private:
-  /// A plant stands this far below the middle of its cell.
-  static constexpr Vec2 cell_to_feet{0, -0.5f};
-
   void describe(Profile& profile) const override {
     Giver::describe(profile);
     sleeps_by_day(profile);
@@ -69,12 +66,12 @@ class AI_国王菇ai final : public Giver {
     for (const Vec2& neighbour : {Vec2{2.5f, 0}, Vec2{-2.5f, 0}, Vec2{0, -2}, Vec2{0, 3}}) {
       const std::vector<Object*> found = overlap_box(unit().position() + neighbour, {2, 0});
       const auto cell = std::ranges::find_if(found, is_ground_cell);
-      if (cell != found.end()) 召唤((*cell)->position() + cell_to_feet);
+      if (cell != found.end()) 召唤(planting_spot(**cell));
     }
   }
 
   void 召唤(Vec2 position) const {
-    if (std::ranges::none_of(overlap_point(position), is_ordinary_plant)) unit().spawn_ally(物体_召唤物, position);
+    if (std::ranges::none_of(units_at(position), is_ordinary_plant)) unit().spawn_ally(物体_召唤物, position);
   }
 
   static bool is_ground_cell(const Object* found) {
@@ -82,10 +79,7 @@ class AI_国王菇ai final : public Giver {
     return cell && cell->格子类型_地面可放置;
   }
 
-  static bool is_ordinary_plant(const Object* found) {
-    const Unit* other = found->tag == tag::unit ? found->get<Unit>() : nullptr;
-    return other && other->判断_占据格子 && other->种植判断_普通;
-  }
+  static bool is_ordinary_plant(const Unit* other) { return other->判断_占据格子 && other->种植判断_普通; }
 
   Gathering audience() const override { return gather_lawn(); }
   bool 判断_目标判断(const Unit& data) const override {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/active_overlays.h"
+#include "core/cell_data.h"
 #include "core/keys.h"
 #include "core/roles.h"
 #include "core/wear.h"
@@ -67,9 +68,7 @@ class Shell : public Wall {
     const auto blocks = [](const Unit* other) { return other && other->特性_跨越阻挡; };
     unit().特性_跨越阻挡 = false;
     if (std::ranges::none_of(row_units(row()), blocks)) return;  // Most rows are spared the query.
-    unit().特性_跨越阻挡 = std::ranges::any_of(overlap_point(unit().position()), [&](const Object* found) {
-      return found->tag == tag::unit && blocks(found->get<Unit>());
-    });
+    unit().特性_跨越阻挡 = std::ranges::any_of(units_at(unit().position()), blocks);
   }
 
   Ref<Armature> B_Arm;

@@ -98,9 +98,7 @@ class AI_大盾蕨ai final : public Wall {
   Clips FIELD(音效_铁桶);
 
   void 事件响应_伤害(const Damage& hit) override {
-    const 伤害_弹药类型 ammo = hit.kind.ammo;
-    const bool rings = ammo == 常规近战 || ammo == 直线弹药 || ammo == 投掷弹药;
-    if (rings && unit().防具_当前值 > 0) play_random(音效_铁桶);
+    if (clangs(hit) && unit().防具_当前值 > 0) play_random(音效_铁桶);
   }
 
  private:
