@@ -18,12 +18,13 @@ TEST_F(SupportEncounter, ANinjaLeapsEveryLowWall) {
   }
 }
 
-TEST_F(SupportEncounter, ATallNutStopsLeapersWhateverSharesItsCell) {
+TEST_F(SupportEncounter, ATallNutStopsLeapersWhateverIsAddedToItsCell) {
   for (const Name mate : std::initializer_list<Name>{"南瓜罩", "反伤荆棘", "天使棉", "豌豆田"}) {
     for (const Name tag : std::initializer_list<Name>{"撑杆僵尸", "忍者僵尸", "热狗小鬼"}) {
       use_lawn("lawn");
-      place(mate, 3, 1.5f);
       place("高坚果", 3, 1.5f);
+      run_frames(2);
+      place(mate, 3, 1.5f);
       const Ref<Unit> leaper = place(tag, 3, 5);
       leaper->特征_无敌 = true;
       EXPECT_FALSE(run_until([&] { return leaper->position().x < 1.5f; }, 10)) << tag << " over " << mate;
