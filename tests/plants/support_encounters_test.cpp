@@ -59,6 +59,36 @@ TEST_F(SupportEncounter, AChubbyZombieCannotGulpDownTheFernsShield) {
   EXPECT_LT(fern->防具_当前值, fern->防具_上限值);
 }
 
+TEST_F(SupportEncounter, AGiantCrushesACosmicNutOnlyOnceItIsOutOfCharges) {
+  const Ref<Unit> nut = place("宇宙坚果", 3, -1);
+  const Ref<Unit> giant = place("普通巨尸", 3, 2);
+  ASSERT_TRUE(reaches_state(giant, "attack", 5));
+  ASSERT_TRUE(run_until([&] { return giant->状态机_状态 != "attack"; }, 5));
+  ASSERT_TRUE(nut);
+  nut->宇宙能量_当前值 = 0;
+  EXPECT_TRUE(run_until([&] { return !nut; }, 6));
+}
+
+TEST_F(SupportEncounter, AVineTakesAGiantsBlowForItsWard) {
+  const Ref<Unit> vine = place("美须藤", 3, -11), ward = place("向日葵", 3, -1);
+  run_frames(1);
+  vine->状态机_状态 = "spell";
+  place("普通巨尸", 3, 3);
+  ASSERT_TRUE(run_until([&] { return !ward || vine->防具_当前值 < vine->防具_上限值; }, 12));
+  ASSERT_TRUE(ward);
+  EXPECT_EQ(lost_health(ward), 0);
+}
+
+TEST_F(SupportEncounter, ALampKeepsFogAndDarknessLit) {
+  place("路灯花", 3, -1);
+  const Ref<Unit> fog = place("迷雾", 2, 1.5f), dark = place("完全黑暗", 4, -3.5f), far = place("迷雾", 3, 4);
+  fog->判断_行 = 2;
+  dark->判断_行 = 4;
+  far->判断_行 = 3;
+  run_seconds(1);
+  EXPECT_FALSE(run_until([&] { return fog->状态_照射 <= 0 || dark->状态_照射 <= 0 || far->状态_照射 > 0; }, 5));
+}
+
 TEST_F(SupportEncounter, EachGiverServesThePlantsThatItsCardNames) {
   struct Case {
     Name giver, ally;

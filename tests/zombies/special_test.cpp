@@ -42,7 +42,7 @@ TEST_F(SpecialZombieTest, ATallBlockerStopsEveryLeapFromEitherSide) {
       ASSERT_TRUE(gets_hurt(wall));
       run_seconds(4);
       reaches(leaper, "stand", 2);  // Between two blows, if it deals any.
-      EXPECT_NEAR(leaper->position().x, -heading, 0.01f);
+      EXPECT_NEAR(leaper->position().x, -heading * (wall->判断_厚度 + 0.5f), 0.01f);
       EXPECT_EQ(lost_health(behind), 0);
     }
   }
