@@ -5,6 +5,8 @@
 
 #include "core/projectile.h"
 #include "core/roles.h"
+#include "engine/content/content.h"
+#include "engine/content/required_template.h"
 #include "engine/scene/world.h"
 
 namespace lawn {
@@ -12,31 +14,41 @@ namespace {
 
 struct BorrowedShot {
   float Unit::*armed;
-  Name lender;
+  RequiredTemplate lender;
   float least_jitter = -0.8f;
   Template (ShotSource::*shot)() const = &ShotSource::shot_template;
 };
 
-constexpr BorrowedShot borrowed_shots[] = {
-    {&Unit::射击_豌豆, "Obj_豌豆射手"},
-    {&Unit::射击_西瓜, "Obj_西瓜投手"},
-    {&Unit::射击_冰西瓜, "Obj_冰西瓜投手"},
-    {&Unit::射击_恶魔西瓜, "Obj_恶魔西瓜投手"},
-    {&Unit::射击_Z科技子弹, "Obj_Z科技压制者机器人"},
-    {&Unit::射击_火箭, "Obj_根除者_僵尸机甲"},
-    {&Unit::射击_海浪, "Obj_深海巨尸"},
-    {&Unit::射击_冰豌豆, "Obj_寒冰豌豆"},
-    {&Unit::射击_喷菇, "Obj_小喷菇", 0.2f},
-    {&Unit::射击_玉米粒, "Obj_玉米投手", 0.2f},
-    {&Unit::射击_黄油, "Obj_玉米投手", 0.2f, &ShotSource::big_shot_template},
+const BorrowedShot borrowed_shots[] = {
+    {&Unit::射击_豌豆, RequiredTemplate("Obj_豌豆射手")},
+    {&Unit::射击_西瓜, RequiredTemplate("Obj_西瓜投手")},
+    {&Unit::射击_冰西瓜, RequiredTemplate("Obj_冰西瓜投手")},
+    {&Unit::射击_恶魔西瓜, RequiredTemplate("Obj_恶魔西瓜投手")},
+    {&Unit::射击_Z科技子弹, RequiredTemplate("Obj_Z科技压制者机器人")},
+    {&Unit::射击_火箭, RequiredTemplate("Obj_根除者_僵尸机甲")},
+    {&Unit::射击_海浪, RequiredTemplate("Obj_深海巨尸")},
+    {&Unit::射击_冰豌豆, RequiredTemplate("Obj_寒冰豌豆")},
+    {&Unit::射击_喷菇, RequiredTemplate("Obj_小喷菇"), 0.2f},
+    {&Unit::射击_玉米粒, RequiredTemplate("Obj_玉米投手"), 0.2f},
+    {&Unit::射击_黄油, RequiredTemplate("Obj_玉米投手"), 0.2f, &ShotSource::big_shot_template},
 };
+
+const ContentCheck lenders_have_shots([](Content& content) {
+  for (const BorrowedShot& kind : borrowed_shots) {
+    const Template unit = content.find_template(kind.lender.path);
+    const auto* lender = unit.get<ShotSource>();
+    if (unit && !(lender && (lender->*kind.shot)())) {
+      content.fault(kind.lender.named_at, kind.lender.path.str() + " has no shot to lend");
+    }
+  }
+});
 
 constexpr float most_jitter = 0.8f;
 /// The player types the count, and may type any number.
 constexpr float largest_volley = 1000;
 
 void fire_volley(Unit& unit, const BorrowedShot& kind) {
-  const auto* lender = find_template(kind.lender).get<ShotSource>();
+  const auto* lender = kind.lender.get<ShotSource>();
   if (!lender) return;
   const auto count = static_cast<int>(std::ceil(std::min(unit.射击_子弹数量, largest_volley)));
   for (int i = 0; i < count; ++i) {

@@ -2,6 +2,7 @@
 
 #include "core/battle.h"
 #include "core/caption.h"
+#include "engine/content/required_template.h"
 #include "level/card.h"
 #include "level/level_manager.h"
 #include "level/optional_widgets.h"
@@ -10,6 +11,9 @@
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate eradicator_mech("Obj_根除者_僵尸机甲");
+const RequiredTemplate dauntless_mech("Obj_无畏者_僵尸机甲");
 
 struct Caption {
   Sprite picture;
@@ -30,8 +34,8 @@ void announce(const Caption& wanted) {
 /// The mech that a digit of the seed adds to each huge wave; unset for most.
 Template seeded_mech() {
   const int digit = key::Seed(3).get();
-  if (digit == 2) return find_template("Obj_根除者_僵尸机甲");
-  if (digit == 4) return find_template("Obj_无畏者_僵尸机甲");
+  if (digit == 2) return eradicator_mech;
+  if (digit == 4) return dauntless_mech;
   return {};
 }
 

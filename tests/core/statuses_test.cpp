@@ -217,7 +217,8 @@ TEST_F(StatusTest, TheBoxKeepsItsWorldHeightAtAnySizeButZero) {
 }
 
 TEST_F(StatusTest, EveryBorrowedShotHurtsAZombieInTheSandboxOnceItIsUnlocked) {
-  const Name kinds[] = {"豌豆", "冰豌豆", "西瓜", "冰西瓜", "恶魔西瓜", "喷菇", "玉米粒", "黄油"};
+  const Name kinds[] = {"豌豆",   "冰豌豆", "西瓜", "冰西瓜", "恶魔西瓜", "喷菇",
+                        "玉米粒", "黄油",   "海浪", "火箭",   "Z科技子弹"};
   for (const Name kind : kinds) {
     SCOPED_TRACE(kind.view());
     use_lawn("lawn");
