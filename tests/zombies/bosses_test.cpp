@@ -79,6 +79,26 @@ TEST_F(BossTest, AMechIsShotAndStrikesInItsOwnRowAndTheTwoAbove) {
   }
 }
 
+TEST_F(BossTest, NoPlantSwallowsShiftsOrFellsAMechOrItsProxies) {
+  constexpr std::string_view prefix = "Obj_";
+  for (const Name path : Content::shipped().names("template")) {
+    const Unit* kind = path.view().starts_with(prefix) ? find_template(path).get<Unit>() : nullptr;
+    if (!kind || kind->判断_阵营 != 1) continue;
+    SCOPED_TRACE(path.view());
+    use_lawn("lawn");
+    const Ref<Unit> boss = place("无畏者_僵尸机甲", 4, 5);
+    const Vec2 home = boss->position();
+    boss->状态_无法攻击 = true;
+    for (const int row : {3, 4}) place(Name(path.view().substr(prefix.size())), row, 4);
+    run_seconds(10);
+    ASSERT_TRUE(boss && boss->alive());
+    EXPECT_EQ(boss->position(), home);
+    std::set<int> rows;
+    for (const Unit* proxy : units("伤害判断")) rows.insert(proxy->判断_行);
+    EXPECT_EQ(rows, (std::set{2, 3}));
+  }
+}
+
 TEST_F(BossTest, TheEradicatorPaysOutOnlyInTheCompetition) {
   for (const bool competition : {false, true}) {
     level().竞赛模式 = competition;
@@ -111,6 +131,19 @@ TEST_F(BossTest, TheMasterFightsInTwoPhasesAndClearsTheFieldWhereHeBegan) {
   run_seconds(4);
   EXPECT_TRUE(world().find_all<Unit>().empty());
   EXPECT_FALSE(level().结束清屏);
+}
+
+TEST_F(BossTest, TheMasterAndHisWallCanBeShotWhenTheyLandBetweenRows) {
+  for (const Name tag : {Name("高手僵尸"), Name("气墙")}) {
+    SCOPED_TRACE(tag.view());
+    use_lawn("lawn");
+    const Ref<Unit> enemy = place(tag, 3, 2);
+    enemy->object().set_position({2, row_y(3) + 0.1f});
+    enemy->状态_无法攻击 = true;
+    for (const int row : {2, 3}) place("豌豆射手", row, -4);
+    run_seconds(4);
+    EXPECT_GT(lost_health(enemy), 0);
+  }
 }
 
 TEST_F(BossTest, TheMastersProxiesExpireOneAtATimeEvenInAPause) {

@@ -52,6 +52,27 @@ base haunted_lawn:
   EXPECT_EQ(row_units(3).size(), 2u);
 }
 
+TEST_F(FieldObjectTest, ALampThinsTheVeilsNearItAndADevourerEatsAGravestone) {
+  author(R"(
+base veiled_lawn:
+  extends: lawn
+  children:
+    grave: {extends: grave, with: {row: 1, column: 1}}
+    fog: {extends: fog_bank, with: {first_column: 7, last_column: 7}}
+    night: {extends: pitch_darkness, with: {first_column: 6, last_column: 6}}
+)");
+  use_lawn("veiled_lawn");
+  level().打雷间隔 = 1;
+  place("路灯花", 5, 4);
+  place("墓碑吞噬者", 1, -11);
+  run_seconds(8);
+  EXPECT_TRUE(units("墓碑").empty());
+  for (const Unit* tile : units("迷雾")) {
+    if (tile->判断_行 != 1 && tile->判断_行 != 5) continue;
+    EXPECT_EQ(tile->状态_透明度 < 0.45f, tile->判断_行 == 5);
+  }
+}
+
 TEST_F(FieldObjectTest, AVersusGravestoneRaisesTheZombieOfTheWaveAndRestsInTheFifth) {
   level().模式_PVP = true;
   level().PVP僵尸波数_冷却上限 = 1;

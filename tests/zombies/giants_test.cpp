@@ -1,13 +1,13 @@
 // The giants and the robots.
 
 #include "core/keys.h"
-#include "tests/support/battle_test.h"
+#include "tests/zombies/zombie_test.h"
 
 namespace lawn {
 namespace {
 
 using GiantTest = BattleTest;
-using RobotTest = BattleTest;
+using RobotTest = ZombieTest;
 
 TEST_F(GiantTest, EveryGiantAndRobotWalksUpKillsWalksOnAndFalls) {
   const Name tags[] = {"普通巨尸",        "铜人巨尸",        "橄榄球巨尸",      "深海巨尸",       "Z科技压制者机器人",
@@ -145,6 +145,24 @@ TEST_F(RobotTest, ATankWithBurstTracksStaysPutAndStrikesThreeRowsOnBothSides) {
   EXPECT_EQ(lost_health(behind), 100);
   EXPECT_EQ(lost_health(outside), 0);
   EXPECT_NEAR(tank->position().x, 0, 0.05f);
+}
+
+TEST_F(RobotTest, OnlySteelSpikesStopATank) {
+  for (const auto& [spikes, stops] : {std::pair{Name("荆棘地刺"), false}, {Name("荆棘钢地刺"), true}}) {
+    use_lawn("lawn");
+    place(spikes, 3, 4);
+    EXPECT_EQ(reaches(place("Z科技磁暴履带车", 3, 7), "stand_bt"), stops);
+  }
+}
+
+TEST_F(RobotTest, MetalRingsUnderBlowsAndShotsButNotUnderBitesOrBlasts) {
+  for (const auto& [ammo, rings] : {std::pair{常规近战, 1}, {投掷弹药, 1}, {啃食近战, 0}, {范围伤害, 0}}) {
+    use_lawn("lawn");
+    const Ref<Unit> robot = place("Z科技压制者机器人", 3, 5);
+    run_frames(1);
+    hurt(robot, 1, {钝伤, 物理, ammo});
+    EXPECT_EQ(sounds("hit_metal"), rings);
+  }
 }
 
 TEST_F(RobotTest, NeitherAFullChargeNorASpikeRevivesABrokenTank) {

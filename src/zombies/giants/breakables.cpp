@@ -4,11 +4,16 @@
 #include "core/battle_state.h"
 #include "core/pickup.h"
 #include "core/wear.h"
+#include "engine/content/required_template.h"
 #include "zombies/anatomy.h"
 #include "zombies/giants/enlist.h"
 
 namespace lawn {
 namespace {
+
+const RequiredTemplate ordinary_zombie("Obj_普通僵尸");
+const RequiredTemplate cone_zombie("Obj_路障僵尸");
+const RequiredTemplate bucket_zombie("Obj_铁桶僵尸");
 
 /// Shows three looks that follow its health both ways, and bursts into four pieces when it has none.
 class Breakable : public Actor, public DamageReceiver {
@@ -82,19 +87,21 @@ class AI_墓碑ai final : public Breakable {
     enlist(unit());
   }
 
-  /// The tag of what rises in a wave. The fifth is a lull.
-  static Name riser_of(int wave) {
-    if (wave <= 2) return "普通僵尸";
-    if (wave <= 4) return "路障僵尸";
-    return wave == 5 ? Name() : Name("铁桶僵尸");
+  /// What rises in a wave. The fifth is a lull.
+  static Template riser_of(int wave) {
+    if (wave <= 2) return ordinary_zombie;
+    if (wave <= 4) return cone_zombie;
+    if (wave == 5) return {};
+    return bucket_zombie;
   }
 
   void raise_the_dead(const BattleState& level) {
     float& waited = unit().PVP僵尸出现;
     if (waited < level.PVP僵尸波数_冷却上限) waited += battle_dt();
-    const Name riser = riser_of(level.PVP僵尸波数);
-    if (waited < level.PVP僵尸波数_冷却上限 || riser.empty()) return;
-    unit().spawn_ally(unit_template(riser), unit().position());
+    if (waited < level.PVP僵尸波数_冷却上限) return;
+    const Template riser = riser_of(level.PVP僵尸波数);
+    if (!riser) return;
+    unit().spawn_ally(riser, unit().position());
     waited = 0;
   }
 };

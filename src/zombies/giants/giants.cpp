@@ -153,6 +153,16 @@ class AI_深海巨尸ai final : public Giant, public ShotSource {
 
   Template shot_template() const override { return 物体_子弹; }
 
+  void describe(Profile& profile) const override {
+    Giant::describe(profile);
+    profile.slot("水花", 1);
+  }
+
+  void 行动_动画更新() override {
+    Giant::行动_动画更新();
+    armature().set_display("水花", unit().判断_在水中 ? 0 : -1);
+  }
+
   void land_blow() override {
     if (!unit().判断_在水中) return Giant::land_blow();
     launch(unit(), 物体_子弹, {.damage = 0.2f * modified_damage(), .speed = 9, .height = 0, .lifetime = 1});

@@ -1,9 +1,15 @@
 // The master, who never takes a step, and the walls that he raises.
 
 #include "core/battle_state.h"
+#include "engine/content/required_template.h"
 #include "zombies/giants/boss.h"
 
 namespace lawn {
+namespace {
+
+const RequiredTemplate qi_wall("Obj_气墙");
+
+}  // namespace
 
 /// Throws qi and vanishes to another part of the lawn, or raises a wall. When he is badly hurt he summons too, and when
 /// he dies he takes the whole field with him.
@@ -95,7 +101,7 @@ class AI_高手僵尸ai final : public Boss {
     unit().状态_全息花圈 = seconds_unseen;
   }
 
-  void raise_wall() { unit().spawn_ally(find_template("Obj_气墙"), unit().position() + Vec2{facing(), 0}); }
+  void raise_wall() { unit().spawn_ally(qi_wall, unit().position() + Vec2{facing(), 0}); }
 
   void call_disciples() {
     leap(4);

@@ -213,8 +213,8 @@ class Mech : public Boss, public DamageReceiver {
   }
 
   void begin_smash() {
-    if (covered_rows().find([this](const Unit& other) { return 判断_目标判断_近战范围(other); }))
-      set_state("attack_jz");
+    const auto in_reach = [this](const Unit& other) { return 判断_目标判断_近战范围(other); };
+    if (covered_rows().find(in_reach)) set_state("attack_jz");
   }
 
   void fire_shell() {
