@@ -221,12 +221,13 @@ TEST_F(StatusTest, EveryBorrowedShotHurtsAZombieInTheSandboxOnceItIsUnlocked) {
                         "玉米粒", "黄油",   "海浪", "火箭",   "Z科技子弹"};
   for (const Name kind : kinds) {
     SCOPED_TRACE(kind.view());
-    use_lawn("lawn");
+    use_lawn("pool_lawn");  // A wave dies on land.
     key::解锁沙盒.set(0);
     level().沙盒模式 = true;
     level().shot_texts.子弹数量 = "1";
     Ref<Unit> gunner = dummy_plant(3, -6);
     Ref<Unit> target = dummy_zombie(3, -2.5f);
+    gunner->特性_可下水 = target->特性_可下水 = true;
     gunner->攻击_伤害值 = 20;
     afflict(gunner, kind, 1);
     run_seconds(1);
