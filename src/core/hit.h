@@ -28,6 +28,13 @@ void hit(Object& attacker, Unit& victim, const Hit& blow);
 /// Whether a hit is of a kind that rings on something hard: a blow or a shot, but no bite, beam or blast.
 bool clangs(const Damage& hit);
 
+/// Whether a unit is of a man's size or less.
+inline bool is_small(const Unit& unit) { return unit.判断_体型 <= 1; }
+/// The factor on a heavy blow, which is half as hard again on the small.
+inline float heavy_blow_factor(const Unit& victim) { return is_small(victim) ? 1.5f : 1.0f; }
+/// Whether pollen, a bang or a shock can stop a unit.
+inline bool can_be_dazed(const Unit& unit) { return !unit.判断_Boss && !unit.判断_机械 && !unit.特性_免疫负面效果; }
+
 /// A status, with the overlay that shows it, if it has one.
 struct StatusGift {
   Name status;

@@ -4,7 +4,7 @@
 
 #include "core/battle.h"
 #include "core/battle_state.h"
-#include "core/cell_data.h"
+#include "core/water_carriers.h"
 #include "engine/base/text.h"
 #include "engine/content/required_template.h"
 
@@ -192,17 +192,6 @@ void apply_roguelike_items(Unit& plant) {
   if (plant.升级等级 > 0) apply_upgrade_level(plant);
 }
 
-void board_water_carrier(Unit& unit) {
-  if (unit.判断_碰撞类型 >= 地底) return;
-  for (Unit* carrier : units_at(unit.position())) {
-    if (carrier == &unit || !carrier->底座_水承载) continue;
-    carrier->承载单位.emplace_back(unit);
-    unit.特性_可下水 = true;
-    unit.判断_高度 = carrier->判断_身高;
-    return;
-  }
-}
-
 }  // namespace
 
 void Unit::start() {
@@ -229,7 +218,7 @@ void Unit::start() {
   if (plays_by_the_mode) apply_mode(*this);
   if (state.roguelike() && 判断_阵营 == 1) apply_roguelike_items(*this);
   攻击_初始伤害值 = 攻击_伤害值;
-  board_water_carrier(*this);
+  if (判断_碰撞类型 < 地底) board_carrier_below(*this);
 
   step();
   // A unit that is over already must not burst or sprout again in this frame's step.

@@ -1,5 +1,9 @@
 #include "plants/plant.h"
 
+#include <cmath>
+
+#include "core/water_carriers.h"
+
 namespace lawn {
 
 void Plant::describe(Profile& profile) const { profile.state("stand", pace::idle).as(Role::stand).looping(); }
@@ -7,6 +11,12 @@ void Plant::describe(Profile& profile) const { profile.state("stand", pace::idle
 Name Plant::first_state() const {
   const bool asleep = profile().has_state("sj") && battle().游戏属性_白天 && !unit().特性_使用咖啡豆;
   return asleep ? Name("sj") : profile().first_state;
+}
+
+void Plant::go_home_if_restored() {
+  if (!unit().无尽创建) return;
+  object().set_position(unit().初始位置);
+  board_carrier_below(unit());
 }
 
 void sleeps_by_day(Profile& profile, Name wakes_into) {
@@ -22,7 +32,7 @@ void Attacker::describe(Profile& profile) const {
 
 void Attacker::行动_状态机() {
   drop_invalid_target();
-  face_forward();
+  take_facing();
   consider_attack();
   fill_interval();
   give_up_banned_attack();
@@ -39,6 +49,12 @@ void Attacker::响应_事件响应(Name event) {
 
 void Attacker::状态改变_攻击() {
   if (attack_due()) restart_state("attack");
+}
+
+void Attacker::face_target(float if_level) {
+  if (!target()) return face_forward();
+  const float gap = target()->position().x - unit().position().x;
+  unit().判断_当前方向 = gap == 0 ? if_level : std::copysign(1.0f, gap);
 }
 
 void Attacker::consider_attack() {

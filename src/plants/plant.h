@@ -10,6 +10,9 @@ class Plant : public Actor {
   void describe(Profile& profile) const override;
   Name first_state() const override;
   void 行动_状态机() override { face_forward(); }
+
+  /// For the start of a plant that may have been saved away from its cell: puts it back, on its lily if it had one.
+  void go_home_if_restored();
 };
 
 /// Makes a class a mushroom that sleeps ("sj") if it is planted by day, until a coffee bean wakes it ("xl").
@@ -34,10 +37,14 @@ class Attacker : public Plant {
   /// Whether it may look for a target and attack. Its interval fills for as long as it is not.
   virtual bool ready() const { return unit().攻击_间隔 >= unit().攻击_间隔上限; }
   virtual float interval_rate() const { return 1; }
+  /// Sets the facing, in every frame.
+  virtual void take_facing() { face_forward(); }
 
   bool attack_due() const { return target() != nullptr && ready(); }
   /// Empties the interval, give or take `jitter` seconds.
   void reset_interval(float jitter = 0) { unit().攻击_间隔 = jitter > 0 ? random_float(-jitter, jitter) : 0; }
+  /// Turns to its target, or forward if it has none. `if_level` is the facing for a target at its very x.
+  void face_target(float if_level);
 
   // The steps of the state machine, for the classes that arrange them in their own way.
   void consider_attack();

@@ -1,8 +1,8 @@
 #include "core/keys.h"
 #include "core/projectile.h"
 #include "engine/animation/armature.h"
-#include "engine/render/camera.h"
 #include "tests/plants/shooter_test.h"
+#include "tools/harness/hands.h"
 
 namespace lawn {
 namespace {
@@ -19,15 +19,6 @@ class AreaPlantTest : public ShooterTest {
     const Ref<Unit> zombie = dummy_zombie(3, x);
     zombie.get()->*gear = true;
     return zombie;
-  }
-
-  void drag(Vec2 from, Vec2 to) {
-    input().feed_button(world_to_screen(from), true);
-    run_frames(2);
-    input().feed_move(world_to_screen(to));
-    run_frames(2);
-    input().feed_button(world_to_screen(to), false);
-    run_frames(2);
   }
 };
 
@@ -247,20 +238,20 @@ TEST_F(AreaPlantTest, TheFlameEmperorRaisesAStormWhereItsMarkerIsDropped) {
   const auto flower = ready_plant("焰皇花"), zombie = dummy_zombie(1, 7);
   const Vec2 root = flower->position(), aim = zombie->position() - Vec2{1, 0};
   run_frames(2);
-  drag(root + Vec2{1.2f, 0}, aim);
-  drag(root, {0, 40});
+  drag_world(root + Vec2{1.2f, 0}, aim);
+  drag_world(root, {0, 40});
   level().holds_card = true;
-  drag(root, aim);
+  drag_world(root, aim);
   level().holds_card = false;
   EXPECT_EQ(flower->状态机_状态, "stand");
   EXPECT_TRUE(instances("QZ_子弹_焰皇花").empty());
 
-  drag(root, aim);
+  drag_world(root, aim);
   EXPECT_LT(glm::distance(instances("QZ_子弹_焰皇花").at(0)->position(), aim), 0.1f);
   EXPECT_FALSE(flower->object().child("标记")->active());
   EXPECT_TRUE(gets_hurt(zombie, 1));
   EXPECT_TRUE(reaches_state(flower, "cd", 11));
-  drag(root, aim);
+  drag_world(root, aim);
   EXPECT_TRUE(instances("QZ_子弹_焰皇花").empty());
   EXPECT_TRUE(reaches_state(flower, "stand", 26));
 }

@@ -76,8 +76,12 @@ TEST_F(BrawlerTest, BigMouthChewsOutASwallowThatWasInterrupted) {
 
 TEST_F(BrawlerTest, DevourerIsNotPutOffByTheDeadAndLeavesWhenThereIsNoGrave) {
   const Ref<Unit> fallen = dummy_zombie(3, 7);
-  const Ref<Unit> graves[] = {dummy_zombie(3, 4), dummy_zombie(3, 9), dummy_zombie(2, 4)};
-  for (const Ref<Unit>& grave : graves) grave->标签 = "墓碑";
+  const auto grave = [this](int row, float x) {
+    const Ref<Unit> stone = place("墓碑", row, x);
+    stone->判断_行 = row;
+    return stone;
+  };
+  const Ref<Unit> graves[] = {grave(3, 4), grave(3, 9), grave(2, 4)};
   run_frames(3);
   fallen->object().destroy();
   const Ref<Unit> eater = place("墓碑吞噬者", 3, 4);
@@ -85,7 +89,8 @@ TEST_F(BrawlerTest, DevourerIsNotPutOffByTheDeadAndLeavesWhenThereIsNoGrave) {
   run_seconds(1);
   EXPECT_FALSE(idler);
   EXPECT_TRUE(run_until([&] { return !eater; }, 4));
-  EXPECT_FALSE(graves[0]->alive() || graves[1]->alive());
+  run_frames(2);
+  EXPECT_FALSE(graves[0] || graves[1]);
   EXPECT_TRUE(graves[2]->alive());
 }
 

@@ -93,7 +93,7 @@ class AI_窝瓜ai final : public Attacker {
   }
 
   void start() override {
-    if (unit().无尽创建) object().set_position(unit().初始位置);  // It may have been saved in mid-air.
+    go_home_if_restored();
     位置 = unit().position();
     every(0, battle().检测_时间间隔, [this] { 行动_目标集判断(); });
     Attacker::start();
@@ -105,7 +105,7 @@ class AI_窝瓜ai final : public Attacker {
 
   void 行动_状态机() override {
     drop_invalid_target();
-    if (!攻击) face_target();
+    if (!攻击) face_target(1);
     consider_attack();
     fill_interval();
     if (state() == "attack") leap();
@@ -139,11 +139,6 @@ class AI_窝瓜ai final : public Attacker {
     Attacker::响应_事件响应(event);
   }
 
-  void face_target() {
-    if (!target()) return face_forward();
-    unit().判断_当前方向 = unit().position().x > target()->position().x ? -1.0f : 1.0f;
-  }
-
   void take_off() {
     unit().判断_碰撞类型 = 飞行;
     移动 = true;
@@ -172,7 +167,7 @@ class AI_窝瓜ai final : public Attacker {
   }
 
   void crush(Unit& victim) {
-    const float damage = unit().攻击_伤害值 * (victim.判断_体型 <= 1 ? 1.5f : 1.0f);
+    const float damage = unit().攻击_伤害值 * heavy_blow_factor(victim);
     hit(object(), victim, {.damage = damage, .kind = {钝伤, 物理, 范围伤害}, .pierces = Armour::front});
     if (experimental()) 输出::输出_状态(victim.object(), "沉重", 3);
   }

@@ -23,7 +23,4 @@ class AreaAttacker : public Attacker {
   void look_for_target(Pick pick = Pick::first);
 };
 
-/// Whether pollen or a dazzling beam can stop a unit.
-inline bool can_be_dazed(const Unit& unit) { return !unit.判断_Boss && !unit.判断_机械 && !unit.特性_免疫负面效果; }
-
 }  // namespace lawn

@@ -82,10 +82,7 @@ class AI_急救萝卜ai final : public Brawler {
     return {.health = Health::above_critical, .side = Side::ahead_or_touching, .measure = Measure::to_edge};
   }
 
-  void 行动_目标集判断() override {
-    scan(unit(), gather_row(row()), Pick::first,
-         [this](const Unit& other) { return 判断_目标判断(other) && nearest_so_far(other); });
-  }
+  void 行动_目标集判断() override { look_for_nearer(Pick::first); }
 
   void 响应_事件响应(Name event) override {
     if (event == "REDY") play_random(音效_落地);

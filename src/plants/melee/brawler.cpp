@@ -5,13 +5,13 @@
 
 namespace lawn {
 
-void Brawler::行动_目标集判断() {
-  scan(unit(), gather_row(row()), Pick::last,
-       [this](const Unit& other) { return 判断_目标判断(other) && nearest_so_far(other); });
-}
-
 void Brawler::响应_事件响应(Name event) {
   if (event != "ATTACK_END" || state() == "attack") AreaAttacker::响应_事件响应(event);
+}
+
+void Brawler::look_for_nearer(Pick pick) {
+  scan(unit(), gather_row(row()), pick,
+       [this](const Unit& other) { return 判断_目标判断(other) && nearest_so_far(other); });
 }
 
 void Brawler::strike(Unit& victim, DamageKind kind, float factor) const {
@@ -24,12 +24,6 @@ Unit* Brawler::strike_target(DamageKind kind, float factor) const {
   play_random(音效_攻击);
   strike(*victim, kind, factor);
   return victim;
-}
-
-void Brawler::face_target() {
-  if (!target()) return face_forward();
-  const float gap = target()->position().x - unit().position().x;
-  if (gap != 0) unit().判断_当前方向 = gap > 0 ? 1 : -1;
 }
 
 void Brawler::show_wear(std::initializer_list<Name> slots) {

@@ -18,18 +18,18 @@ class Brawler : public AreaAttacker {
   /// How it tells which of two enemies is nearer.
   virtual Measure nearness() const { return area().measure; }
 
-  void 行动_目标集判断() override;
+  void 行动_目标集判断() override { look_for_nearer(Pick::last); }
   /// "ATTACK_END" ends nothing but "attack": the plant may have been put in another state since that began.
   void 响应_事件响应(Name event) override;
 
   /// Whether it holds no other target that is as near as this unit.
   bool nearest_so_far(const Unit& data) const { return prefers_nearer(unit(), data, nearness()); }
+  /// Takes the first or the last enemy of its row that is nearer than the one it holds. The last is the nearest.
+  void look_for_nearer(Pick pick);
   /// Hits a unit for `factor` times its damage.
   void strike(Unit& victim, DamageKind kind, float factor = 1) const;
   /// Hits its target, if it has one, with an attack sound. Gives that target.
   Unit* strike_target(DamageKind kind, float factor = 1) const;
-  /// Turns to its target, or forward if it has none.
-  void face_target();
   /// Shows its health on slots of three displays each.
   void show_wear(std::initializer_list<Name> slots);
 };

@@ -6,20 +6,11 @@
 #include "core/cell_data.h"
 #include "core/hit.h"
 #include "core/planting_hooks.h"
+#include "core/water_carriers.h"
 #include "plants/melee/brawler.h"
 
 namespace lawn {
 namespace {
-
-/// Steps onto a water carrier, and off the last one, which would otherwise let the rider down where it now stands.
-void board(Unit& carrier, Unit& rider) {
-  for (const Ref<Unit>& other : battle().Obj总单位集) {
-    if (other) std::erase_if(other->承载单位, [&](const Ref<Unit>& carried) { return carried.get() == &rider; });
-  }
-  carrier.承载单位.emplace_back(rider);
-  rider.特性_可下水 = true;
-  rider.判断_高度 = carrier.判断_身高;
-}
 
 /// Bites with up to three venomous heads. When it is killed it slips away to the cell behind, or else loses a head.
 class AI_蛇草ai final : public Brawler, public DamageReceiver, public ManyHeaded {
@@ -127,7 +118,7 @@ class AI_玉米狗ai final : public Brawler {
   }
 
   void start() override {
-    if (unit().无尽创建) object().set_position(unit().初始位置);
+    go_home_if_restored();
     Brawler::start();
     初始位置 = unit().position();
     if (auto* kennel = instantiate<AI_玉米狗窝ai>(物体_空格, 初始位置)) {
@@ -213,9 +204,7 @@ class AI_玉米狗ai final : public Brawler {
   void land() {
     if (airborne()) arrive();
     unit().判断_碰撞类型 = 地面;
-    for (Unit* below : units_at(unit().position())) {
-      if (below->底座_水承载) return board(*below, unit());
-    }
+    board_carrier_below(unit());
   }
 
   Vec2 跳跃位置{0, 0};

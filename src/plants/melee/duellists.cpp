@@ -225,7 +225,7 @@ class AI_菜问ai final : public Boxer {
     技能_间隔 = 0;
     play_random(音效_攻击);
     for (Unit& victim : gather_three_rows(row())) {
-      if (判断_目标判断_范围3(victim)) batter(victim, victim.判断_体型 < 2 ? 1.5f : 1);
+      if (判断_目标判断_范围3(victim)) batter(victim, heavy_blow_factor(victim));
     }
   }
 

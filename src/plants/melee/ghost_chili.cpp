@@ -56,8 +56,7 @@ class AI_幽灵辣椒ai final : public AreaAttacker, public SoulLight, public So
   void 行动_状态机() override {
     flicker(unit());
     drop_invalid_target();
-    face_forward();
-    if (target()) unit().判断_当前方向 = target()->position().x < unit().position().x ? -1 : 1;
+    face_target(1);
     consider_attack();
     fill_interval();
     if (state() == "attack") tend_flame();
@@ -65,10 +64,7 @@ class AI_幽灵辣椒ai final : public AreaAttacker, public SoulLight, public So
 
   void 行动_动画更新() override {
     AreaAttacker::行动_动画更新();
-    if (unit().状态_灵魂充盈 <= 0) return;
-    refill_soul();
-    // Nothing resets the modifiers in a pause, so this would pile up.
-    if (game_speed() > 0) unit().属性修正_全局速度 *= 1.5f;
+    thrive_on_infusion(unit());
   }
 
   void 状态改变_攻击() override {

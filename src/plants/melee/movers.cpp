@@ -1,5 +1,6 @@
 // Plants that roll or walk along the lawn.
 
+#include "core/hit.h"
 #include "engine/content/required_template.h"
 #include "plants/melee/brawler.h"
 
@@ -24,7 +25,7 @@ class Mover : public Brawler {
   }
 
   bool 判断_目标判断(const Unit& data) const override {
-    const bool in_the_way = data.判断_体型 > 1 || data.判断_碰撞类型 == 低空 || data.特性_免疫碾压秒杀;
+    const bool in_the_way = !is_small(data) || data.判断_碰撞类型 == 低空 || data.特性_免疫碾压秒杀;
     return (in_the_way || unit().特征_无法移动) && Brawler::判断_目标判断(data);
   }
 
@@ -230,7 +231,7 @@ class AI_霸王蕉ai final : public Mover {
     if (!target()) set_state("walk");
   }
 
-  bool 判断_目标判断_碰撞(const Unit& data) const override { return data.判断_体型 <= 1 && in_its_path(data, 0); }
+  bool 判断_目标判断_碰撞(const Unit& data) const override { return is_small(data) && in_its_path(data, 0); }
 
   /// No armour or charm helps against its weight.
   void run_over(Unit& victim) override {

@@ -124,13 +124,7 @@ class Raptor : public PackFighter {
     return {.health = Health::above_critical, .side = Side::any, .measure = Measure::to_edge};
   }
 
-  void 行动_状态机() override {
-    drop_invalid_target();
-    consider_attack();
-    fill_interval();
-    give_up_banned_attack();
-    face_target();
-  }
+  void take_facing() override { face_target(facing()); }
 
   void attack() override {
     reset_interval(0.1f);

@@ -62,9 +62,8 @@ class AI_大锤菇ai final : public AreaAttacker {
     play_random(音效_攻击);
     for (Unit& victim : neighbours()) {
       if (!判断_目标判断_范围(victim)) continue;
-      const bool small = victim.判断_体型 < 2;
-      hit(object(), victim, {.damage = modified_damage() * (small ? 1.5f : 1.0f), .kind = {钝伤, 物理, 常规近战}});
-      if (small) 输出::输出_状态(victim.object(), "眩晕", experimental() ? 3.5f : 2.0f);
+      hit(object(), victim, {.damage = modified_damage() * heavy_blow_factor(victim), .kind = {钝伤, 物理, 常规近战}});
+      if (is_small(victim)) 输出::输出_状态(victim.object(), "眩晕", experimental() ? 3.5f : 2.0f);
     }
   }
 };
@@ -146,10 +145,11 @@ class AI_棱镜香瓜ai final : public AreaAttacker {
 
   void 行动_目标集判断() override {
     if (!ready() || !unit().alive() || state() == "attack") return;
-    if (neighbours().find([this](const Unit& other) { return 判断_目标判断(other); })) restart_state("attack");
+    if (neighbours().find([this](const Unit& other) { return 判断_目标判断_范围(other); })) restart_state("attack");
   }
 
   TargetTest area() const override { return {.heights = {地面, 低空}, .measure = Measure::x_to_edge, .rows = 1}; }
+  bool 判断_目标判断_范围(const Unit& data) const { return passes(unit(), data, area()); }
 
   void 响应_事件响应(Name event) override {
     if (event == "ATTACK_SOUND") play_random(音效_攻击);
@@ -160,7 +160,7 @@ class AI_棱镜香瓜ai final : public AreaAttacker {
   void attack() override {
     reset_interval();
     for (Unit& victim : neighbours()) {
-      if (!判断_目标判断(victim)) continue;
+      if (!判断_目标判断_范围(victim)) continue;
       play_random(音效_攻击);
       if (!effects_off()) show_beam(victim);
       hit(object(), victim, lightning(modified_damage() * static_cast<float>(伤害倍数)));

@@ -20,7 +20,7 @@ void AI_野虎草ai::行动_状态机() {
   fill_interval();
   if (state() == "stand") drop_invalid_target();
   give_up_banned_attack();
-  if (turns_itself) face_target();
+  if (turns_itself) face_target(facing());
 }
 
 void AI_野虎草ai::行动_目标集判断() {
@@ -35,7 +35,7 @@ void AI_野虎草ai::attack() {
   play_random(音效_攻击);
   for (Unit& victim : neighbours()) {
     if (!判断_目标判断_范围(victim)) continue;
-    const float damage = (victim.判断_体型 <= 1 ? 1.5f : 1) * modified_damage();
+    const float damage = heavy_blow_factor(victim) * modified_damage();
     hit(object(), victim, {.damage = damage, .kind = slash_kind, .strikes = Armour::front, .pierces = Armour::front});
   }
 }

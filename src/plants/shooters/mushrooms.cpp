@@ -174,13 +174,7 @@ class AI_侍卫菇ai final : public Shooter {
     if (ready()) scan_for_target(gather_row(row()), Pick::nearest);
   }
 
-  void 行动_状态机() override {
-    drop_invalid_target();
-    consider_attack();
-    fill_interval();
-    give_up_banned_attack();
-    face_target();
-  }
+  void take_facing() override { face_target(facing()); }
 
   void 状态改变_攻击() override {
     if (attack_due()) restart_state(within_stab(*target()) ? Name("attack_jz") : Name("attack"));
@@ -194,12 +188,6 @@ class AI_侍卫菇ai final : public Shooter {
   void attack() override {
     discharge(0.1f);
     shoot({.height = 1.5f, .lifetime = 0.8f, .muzzle = 0.25f, .keep_row = true});
-  }
-
-  void face_target() {
-    if (!target()) return face_forward();
-    const float gap = target()->position().x - unit().position().x;
-    if (gap != 0) unit().判断_当前方向 = gap > 0 ? 1 : -1;
   }
 
   void stab() {

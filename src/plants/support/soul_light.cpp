@@ -6,6 +6,14 @@
 
 namespace lawn {
 
+bool SoulLight::thrive_on_infusion(Unit& ghost) {
+  if (ghost.状态_灵魂充盈 <= 0) return false;
+  refill_soul();
+  // Nothing resets the modifiers in a pause, so this would pile up.
+  if (game_speed() > 0) ghost.属性修正_全局速度 *= 1.5f;
+  return true;
+}
+
 void SoulLight::flicker(Unit& ghost) {
   if (灵魂 >= measures_.full) {
     透明度 = 1;

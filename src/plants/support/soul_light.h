@@ -21,6 +21,8 @@ class SoulLight {
   explicit SoulLight(Measures measures) : 灵魂(measures.full), measures_(measures) {}
 
   void refill_soul() { 灵魂 = measures_.full; }
+  /// While the ghost is infused its soul is full and it is half as fast again. Returns whether it is.
+  bool thrive_on_infusion(Unit& ghost);
   /// Moves the flicker on by a frame, and shows it on the ghost.
   void flicker(Unit& ghost);
 

@@ -64,13 +64,7 @@ class AI_幽灵向日葵ai final : public Producer, public SoulLight {
 
   void 行动_动画更新() override {
     Producer::行动_动画更新();
-    if (unit().状态_灵魂充盈 > 0) {
-      refill_soul();
-      // Nothing resets the modifiers in a pause, so this would pile up.
-      if (game_speed() > 0) unit().属性修正_全局速度 *= 1.5f;
-    } else if (灵魂 <= 0) {
-      unit().生命值_当前值 = 0;
-    }
+    if (!thrive_on_infusion(unit()) && 灵魂 <= 0) unit().生命值_当前值 = 0;
   }
 
   void 响应_事件响应(Name event) override {

@@ -224,9 +224,7 @@ class AI_Z科技磁暴履带车ai final : public Robot {
          .kind = {元素, 闪电, 特殊弹药},
          .strikes = Armour::front_or_partial,
          .pierces = Armour::front_or_partial});
-    if (!victim.判断_Boss && !victim.特性_免疫负面效果 && !victim.判断_机械) {
-      输出::输出_状态(victim.object(), "眩晕", 0.5f);
-    }
+    if (can_be_dazed(victim)) 输出::输出_状态(victim.object(), "眩晕", 0.5f);
   }
 };
 REGISTER(AI_Z科技磁暴履带车ai);

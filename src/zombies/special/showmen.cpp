@@ -61,7 +61,7 @@ class AI_魔术师僵尸ai final : public Zombie, public DamageReceiver {
   void perform_trick() {
     play_random(音效_爆炸);
     for (Unit& other : gather_row(row())) {
-      if (!判断_目标判断_范围(other) || other.判断_Boss || other.特性_免疫负面效果 || other.判断_机械) continue;
+      if (!判断_目标判断_范围(other) || !can_be_dazed(other)) continue;
       输出::输出_状态(other.object(), "眩晕", stun_time);
       flash(other.object());
     }
