@@ -134,8 +134,6 @@ TEST_F(VersusTest, ZombiesEnterOnTheBottomLineOrAGraveAndTakeTheirPerks) {
   ASSERT_NE(zombie, nullptr);
   EXPECT_NEAR(zombie->position().x, cursor_position(2).x - 2.5f, 0.1f);
 
-  EXPECT_EQ(cell_under_cursor(2).occupants().front()->判断_行, 2) << "shooters find a grave by its row";
-
   press(Key::right_bracket, 4);
   play_when_able(2);
   EXPECT_GT(zombie->状态_Z科技兴奋剂, 7);

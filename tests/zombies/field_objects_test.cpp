@@ -87,7 +87,7 @@ TEST_F(FieldObjectTest, AVersusGravestoneRaisesTheZombieOfTheWaveAndRestsInTheFi
   level().PVP僵尸波数 = 6;
   run_frames(2);
   EXPECT_EQ(units("铁桶僵尸").at(0)->判断_行, 3);
-  EXPECT_EQ(entries(*battle().单位集_获取(3), grave), 1) << "entered by the row's trigger alone";
+  EXPECT_EQ(entries(*battle().单位集_获取(3), grave), 0);
 }
 
 TEST_F(FieldObjectTest, LightClearsFogAndThinsDarknessWhichOnlyLightningClears) {

@@ -74,12 +74,6 @@ class AI_墓碑ai final : public Breakable {
   AI_墓碑ai() : Breakable("墓碑") {}
 
  private:
-  // Where it does not enlist itself, a row's trigger has to find it, or nothing would aim at it.
-  void start() override {
-    if (battle_state().模式_PVP || battle_state().沙盒模式) object().layer = layer::unregistered;
-    Breakable::start();
-  }
-
   void 行动_动画更新() override {
     Breakable::行动_动画更新();
     const BattleState& level = battle_state();
