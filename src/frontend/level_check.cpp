@@ -12,28 +12,32 @@
 namespace lawn {
 namespace {
 
-/// A launch, and the menu scene that offers it.
+/// A call of some button, and the scene that holds the button.
 struct Offer {
-  Launch launch;
+  const Call* call;
   Name menu;
 };
 
 void collect_offers(const Object& object, Name menu, std::vector<Offer>& offers) {
   if (const Button* button = object.get<Button>()) {
-    for (const Call& call : button->on_click) {
-      const std::optional<Launch> launch = launch_of(call);
-      if (launch && !std::ranges::count(offers, *launch, &Offer::launch)) offers.push_back({*launch, menu});
-    }
+    for (const Call& call : button->on_click) offers.push_back({&call, menu});
   }
   for (const Object* child : object.children()) collect_offers(*child, menu, offers);
 }
 
-std::vector<Offer> offered_levels(Content& content) {
+std::vector<Offer> all_offers(Content& content) {
   std::vector<Offer> offers;
   for (const Name menu : content.names("scene")) {
     if (const Object* root = content.find_scene(menu).root()) collect_offers(*root, menu, offers);
   }
   return offers;
+}
+
+/// Nothing for a call that stays in its scene.
+std::optional<Name> destination(const Call& call) {
+  if (call.call == "切换场景") return Name(call.argument.view());
+  if (const std::optional<Launch> launch = launch_of(call)) return launch->scene;
+  return std::nullopt;
 }
 
 void report(Content& content, Name kind, Name name, std::string_view what) {
@@ -85,12 +89,16 @@ void check_level(Content& content, const Launch& launch) {
   check_group(content, launch, waves->三路敌人, spawner->三路出怪点配置);
 }
 
-const ContentCheck levels_are_playable([](Content& content) {
-  for (const auto& [launch, menu] : offered_levels(content)) {
-    if (!content.has("scene", launch.scene))
-      report(content, "scene", menu, fmt::format("there is no scene {}", launch.scene));
-    check_level(content, launch);
+const ContentCheck buttons_lead_somewhere([](Content& content) {
+  for (const auto& [call, menu] : all_offers(content)) {
+    const std::optional<Name> scene = destination(*call);
+    if (!scene || content.has("scene", *scene)) continue;
+    report(content, "scene", menu, fmt::format("a button leads to the unknown scene {}", *scene));
   }
+});
+
+const ContentCheck levels_are_playable([](Content& content) {
+  for (const Launch& launch : launchable_levels(content)) check_level(content, launch);
   for (const Launch& stage : endless_stages()) check_level(content, stage);
 });
 
@@ -98,7 +106,10 @@ const ContentCheck levels_are_playable([](Content& content) {
 
 std::vector<Launch> launchable_levels(Content& content) {
   std::vector<Launch> launches;
-  for (const Offer& offer : offered_levels(content)) launches.push_back(offer.launch);
+  for (const Offer& offer : all_offers(content)) {
+    const std::optional<Launch> launch = launch_of(*offer.call);
+    if (launch && !std::ranges::count(launches, *launch)) launches.push_back(*launch);
+  }
   return launches;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/battle.h"
+#include "frontend/music_player.h"
 #include "level/level_manager.h"
 #include "level/optional_widgets.h"
 
@@ -21,6 +22,10 @@ Vec2 far_offset() { return {random_float(-1, 1), -1}; }
 
 bool among(const std::vector<int>& waves, int wave) { return std::ranges::find(waves, wave) != waves.end(); }
 
+void mark_boss_fight(bool fighting) {
+  if (Data_音乐播放器* player = Data_音乐播放器::Getmannger) player->Boss战 = fighting;
+}
+
 /// The ways to win that do not wait for the last wave.
 bool won_outright() {
   const Mannger_UI管理器& state = level();
@@ -35,6 +40,7 @@ REGISTER(Data_刷怪器);
 void Data_刷怪器::start() {
   重置出怪点();
   hush_music(false);
+  mark_boss_fight(false);
 }
 
 void Data_刷怪器::list_operations(Operations& operations) {
@@ -126,6 +132,7 @@ void Data_刷怪器::finish_last_wave() {
   Boss倒计时 -= battle_dt();
   if (Boss倒计时 <= 0 || cleared()) {
     Boss出现 = true;
+    mark_boss_fight(true);
     spawn_boss();
   }
 }

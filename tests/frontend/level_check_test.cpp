@@ -6,22 +6,26 @@
 namespace lawn {
 namespace {
 
-/// The faults of a menu with one button, which starts the level 试炼 in a copy of that map.
-std::string faults_of(std::string_view map, std::string_view waves, std::string_view preview = "僵尸预览_试炼: {}") {
+/// The faults of a menu whose one button makes that call, and of the entries that follow it.
+std::string faults_of_menu(std::string_view call, std::string_view argument, std::string_view entries) {
   Content content("", &Content::shipped());
   content.log_faults(false);
   content.add_text("trial.yaml", fmt::format(R"(
 scene 试炼菜单:
   Data_主界面UI: {{}}
-  Button: {{on_click: {{call: 切换关卡_{}, argument: 试炼}}}}
-{}
+  Button: {{on_click: {{call: {}, argument: {}}}}}
 {}
 )",
-                                             map, waves, preview));
+                                             call, argument, entries));
   content.check_all();
   std::string faults;
   for (const Fault& fault : content.faults()) faults += fault.message() + "\n";
   return faults;
+}
+
+/// The button starts the level 试炼 on that map.
+std::string faults_of(std::string_view map, std::string_view waves, std::string_view preview = "僵尸预览_试炼: {}") {
+  return faults_of_menu(fmt::format("切换关卡_{}", map), "试炼", fmt::format("{}\n{}", waves, preview));
 }
 
 std::string waves(std::string_view fields) {
@@ -38,6 +42,10 @@ TEST(LevelCheck, HoldsEachLevelAgainstItsScene) {
   EXPECT_THAT(faults_of("前院白天", sound), HasSubstr("Obj_潜水僵尸 has no spawn point"));
   EXPECT_THAT(faults_of("桥下白天", waves("二路敌人: {矿工僵尸: [1, 1]}")), HasSubstr("Obj_矿工僵尸 would drown"));
   EXPECT_THAT(faults_of("前院白天", waves("敌人: {普通僵尸: [1]}")), HasSubstr("1 counts for 2 waves"));
+}
+
+TEST(LevelCheck, FindsAButtonThatLeadsNowhere) {
+  EXPECT_THAT(faults_of_menu("切换场景", "场景_主界而", ""), testing::HasSubstr("unknown scene 场景_主界而"));
 }
 
 }  // namespace

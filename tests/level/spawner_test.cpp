@@ -1,5 +1,6 @@
 #include <set>
 
+#include "frontend/music_player.h"
 #include "tests/support/level_test.h"
 
 namespace lawn {
@@ -59,9 +60,13 @@ TEST_F(SpawnerTest, TheBossComesWhenTheLastWaveIsClearedAndVictoryWaitsForIt) {
   run_seconds(7);
   EXPECT_EQ(units("idler").size(), 1u);
   EXPECT_FALSE(level().游戏结束);
+  EXPECT_TRUE(Data_音乐播放器::Getmannger->Boss战);
   clear_lawn();
   run_frames(2);
-  EXPECT_TRUE(level().游戏结束);
+  EXPECT_TRUE(level().游戏结束 && Data_音乐播放器::Getmannger->胜利);
+
+  open({});
+  EXPECT_FALSE(Data_音乐播放器::Getmannger->Boss战 || Data_音乐播放器::Getmannger->胜利);
 }
 
 TEST_F(SpawnerTest, TheFinalWaveBringsThePilgrimageBossWithEffectsOffToo) {
@@ -106,6 +111,44 @@ TEST_F(SpawnerTest, ALevelThatDoesNotExistHasNoWaves) {
   run_seconds(1);
   EXPECT_EQ(spawner().最大波数, 0);
   EXPECT_FALSE(level().游戏结束);
+}
+
+TEST_F(SpawnerTest, FromTheTenthWaveOneStragglerNoLongerHoldsBackTheNextExceptInAnEndlessRun) {
+  struct Case {
+    const char* manager;
+    int wave, zombies;
+    bool holds;
+  };
+  for (const Case& test :
+       {Case{"", 9, 1, true}, {"", 12, 1, false}, {"", 12, 2, true}, {"无尽模式: true", 12, 1, true}}) {
+    fight({.manager = test.manager, .waves = "最大波数: 20"});
+    for (int i = 0; i < test.zombies; ++i) make("Obj_idler", {5, -1.8f});
+    run_frames(2);
+    spawner().波数 = test.wave;
+    run_frames(1);
+    EXPECT_EQ(spawner().时间 > 1, test.holds) << test.zombies << " in wave " << test.wave << ' ' << test.manager;
+  }
+}
+
+TEST_F(SpawnerTest, EndlessModeTwoDropsWhatAWaveCannotSendInItsTime) {
+  open({.manager = "无尽模式: true, 无尽模式2: true",
+        .waves = "最大波数: 3, 每波时间: 1, 初始出兵时间: 1, 敌人: {idler: [50, 0, 0]}"});
+  start_battle();
+  ASSERT_TRUE(run_until([] { return spawner().波数 == 2; }, 2.2f));
+  EXPECT_EQ(units("idler").size(), 5u);
+}
+
+TEST_F(SpawnerTest, SavedProgressComesBackOnlyThroughItsGate) {
+  fight({.waves = "最大波数: 9"});
+  spawner().波数 = 4;
+  spawner().时间 = 12;
+  spawner().刷怪器存档();
+
+  fight({.waves = "最大波数: 2"});
+  EXPECT_EQ(spawner().波数, 0);
+  key::读档执行2.set(1);
+  spawner().刷怪器读取();
+  EXPECT_EQ(std::tuple(spawner().波数, spawner().最大波数, spawner().时间), std::tuple(4, 9, 12.0f));
 }
 
 }  // namespace
