@@ -142,5 +142,51 @@ TEST_F(CardTest, TheShopKeepsToItsCapsAndItsItemsCountUp) {
   EXPECT_EQ(level().资源_阳光, 4900);
 }
 
+TEST_F(CardTest, SeedlingsCheapenTheirHunterAndTheGhostSunflowerCostsItsCounter) {
+  open({.cards = {{"迅猛萝幼苗"}, {"迅猛萝猎手", 25}, {"幽灵向日葵", 0}}});
+  start_battle();
+  level().保底机制 = 3;
+  for (int row = 1; const int price : {15, 5, 0}) {
+    play(0, row++, 1);
+    EXPECT_EQ(slot(1).资源_价格, price);
+  }
+  EXPECT_EQ(slot(2).资源_价格, 3);
+  EXPECT_TRUE(level().阵营1.幽灵向日葵);
+}
+
+TEST_F(CardTest, VersusPerksCheapenPeasFromTheThirdAndHastenSoldiers) {
+  open({.cards = {{.tag = "pea", .record = "种族_豌豆: true"}, {"soldier", 100, "冷却_上限值: 50", "判断_身高: 10"}},
+        .manager = "模式_PVP: true, PVP植物收入_上限: 60, PVP僵尸收入_上限: 60"});
+  start_battle();
+  level().阵营1 = {.士兵营地 = true, .豌豆土 = true};
+  run_frames(1);
+  EXPECT_EQ(slot(1).冷却_上限值, 50) << "the lawn is empty";
+  for (int row = 1; const int price : {100, 100, 100, 75}) EXPECT_EQ(play(0, row++, 1), price);
+  EXPECT_EQ(slot(1).冷却_上限值, 30);
+}
+
+// A card that claims another place in its cell than its unit takes could be stacked without end.
+TEST_F(CardTest, EveryPlantCardClaimsThePlaceThatItsUnitTakes) {
+  for (const Name tag : content.read<std::vector<Name>>("list", "plant_picker")) {
+    const CardContents& card = *find_template(Name("卡_") + tag.view()).get<CardContents>();
+    const Unit& unit = *card.record();
+    if (!unit.判断_占据格子 || card.种植_墓碑吞噬者) continue;
+    EXPECT_EQ(std::tuple(card.种植_普通, card.种植_外壳, card.种植_底座, card.种植_咖啡豆, card.种植_宇宙豆),
+              std::tuple(unit.种植判断_普通, unit.种植判断_外壳, unit.种植判断_底座, unit.种植判断_咖啡豆,
+                         unit.种植判断_宇宙豆))
+        << tag;
+    EXPECT_EQ(card.绿卡, unit.绿卡) << tag;
+  }
+}
+
+// A run save knows a unit only by its tag.
+TEST_F(CardTest, EveryUnitThatCanBeSavedHasATemplateUnderItsTag) {
+  for (const Name name : content.names("template")) {
+    const Unit* unit = name.view().starts_with("Obj_") ? find_template(name).get<Unit>() : nullptr;
+    if (!unit || unit->特性_非实体单位) continue;
+    EXPECT_TRUE(find_template(Name("Obj_") + unit->标签.view())) << name;
+  }
+}
+
 }  // namespace
 }  // namespace lawn

@@ -156,5 +156,26 @@ TEST_F(CellTest, SandboxStackingPlantsOnACellThatHadAnActInPlace) {
   EXPECT_EQ(units("蛇草").size(), 2u);
 }
 
+TEST_F(CellTest, TheNutDoctorHealsANutThoughTheCardIsRefused) {
+  key::特殊效果开关.set(1);
+  fight({.cards = {{.tag = "坚果墙", .shipped = true}}});
+  play(0, 1, 1);
+  Unit& nut = *units("坚果墙").at(0);
+  for (const bool doctor : {false, true}) {
+    key::成就_坚果医生.set(doctor ? 1 : 0);
+    nut.生命值_当前值 = 100;
+    EXPECT_EQ(play(0, 1, 1), 0);
+    EXPECT_EQ(nut.生命值_当前值, doctor ? nut.生命值_上限值 : 100);
+  }
+}
+
+TEST_F(CellTest, TheRadishPitSproutsOnlyOnFreeCells) {
+  fight({.cards = {{"plant", 0}}, .manager = "挑战关卡标签: 萝卜坑"});
+  const std::vector<Data_地图格子*> cells = world().find_all<Data_地图格子>();
+  for (int i = 0; i < std::ssize(cells); ++i) play(0, 1 + i % 5, 1 + i / 5);
+  EXPECT_FALSE(units("宅宅萝卜").empty());
+  for (const Data_地图格子* lawn_cell : cells) EXPECT_EQ(lawn_cell->occupants().size(), 1u);
+}
+
 }  // namespace
 }  // namespace lawn

@@ -156,5 +156,59 @@ TEST_F(LevelManagerTest, OnEveryScreenTheControlsAreInReachAndLeaveTheLawnFree) 
   }
 }
 
+TEST_F(LevelManagerTest, LevelsGetTheirGravesFogAndThunderByTheirTitles) {
+  struct Case {
+    Name scene, title;
+    bool graves, fog, thunder;
+  };
+  const Case cases[] = {
+      {"场景_关卡_前院黑夜", "夜幕降临", false, false, false},
+      {"场景_关卡_前院黑夜", "午夜动乱", true, false, false},
+      {"场景_关卡_后院黑夜", "迷雾漫漫", false, true, false},
+      {"场景_关卡_后院黑夜", "闷闷永夜", false, true, true},
+      {"场景_挑战_黑暗雷雨天", "黑暗雷雨天", false, false, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.title.view());
+    key::关卡.set(test.title.view());
+    ASSERT_TRUE(world().load_scene_now(test.scene));
+    run_frames(1);
+    start_battle();
+    EXPECT_EQ(level().墓碑区 && level().墓碑区->active(), test.graves);
+    EXPECT_EQ(level().迷雾 && level().迷雾->active(), test.fog);
+    level().打雷间隔 = 25;
+    run_frames(1);
+    EXPECT_EQ(level().打雷间隔 == 0 && level().物体_光芒, test.thunder);
+  }
+}
+
+TEST_F(LevelManagerTest, TheRoguelikeTurnsSunBeyondItsCapIntoPoints) {
+  struct Case {
+    int interrogations, sun, sun_after, points;
+  };
+  for (const Case& test :
+       {Case{0, 9975, 9975, 0}, {0, 9980, 9975, 5}, {1, 49, 50, 0}, {1, 50, 50, 5}, {1, 9980, 50, 10}}) {
+    key::肉鸽_拷问.set(test.interrogations);
+    open({.manager = "无尽模式: true, 无尽模式数: 6"});
+    start_battle();
+    const int points = level().真积分;
+    level().资源_阳光 = test.sun;
+    run_frames(1);
+    EXPECT_EQ(std::pair(level().资源_阳光, level().真积分 - points), std::pair(test.sun_after, test.points))
+        << test.sun;
+  }
+}
+
+TEST_F(LevelManagerTest, OnlyTheFirstFivePausesOfACompetitionCostPointsAndItsClockRunsOn) {
+  open({.manager = "竞赛模式: true"});
+  start_battle();
+  for (int i = 0; i < 13; ++i) press(Key::escape);
+  EXPECT_EQ(level().真积分, 1380 - 5 * 20);
+  const float left = level().时间;
+  run_seconds(1);
+  EXPECT_EQ(game_speed(), 0);
+  EXPECT_NEAR(level().时间, left - 1, 0.02f);
+}
+
 }  // namespace
 }  // namespace lawn
