@@ -36,7 +36,7 @@ void ensure_player_id() {
 
 void Data_主界面UI::start() {
   纹理测试1 = 1;
-  SetTextureQuality();
+  set_texture_limit(纹理测试1);
   start_settings();
   open_season();
   ensure_player_id();
@@ -110,8 +110,8 @@ void Data_主界面UI::cycle_revision_colour() {
 }
 
 void Data_主界面UI::SetTextureQuality() const {
-  if (texture_limit() != 纹理测试1) log_line(fmt::format("Texture quality set to level {}", 纹理测试1));
   set_texture_limit(纹理测试1);
+  log_line(fmt::format("Texture quality set to level {}", 纹理测试1));
 }
 
 }  // namespace lawn

@@ -16,6 +16,7 @@ constexpr int background_nap_ms = 50;
 
 struct GameSettings {
   std::string FIELD(title);
+  Sprite FIELD(icon);
   SceneName FIELD(first_scene);
 };
 
@@ -32,7 +33,7 @@ float lap(std::chrono::steady_clock::time_point& moment) {
 }  // namespace
 
 Application::Application(Content& content, const LaunchOptions& options)
-    : window_({.title = game_settings(content).title, .size = options.size}),
+    : window_({.title = game_settings(content).title, .icon = game_settings(content).icon, .size = options.size}),
       store_(options.data_folder.empty() ? user_data_folder() : options.data_folder),
       world_(content, store_, services_, services_.entropy()),
       input_bridge_(world_.input()) {

@@ -1,10 +1,12 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <stdexcept>
 
 #include "engine/base/text.h"
+#include "engine/render/texture.h"
 
 namespace lawn {
 namespace {
@@ -20,6 +22,20 @@ bool fell_back_on_blind_driver() {
   return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
+/// Cuts the icon out of its baked sheet. A window does without one that cannot be read.
+void set_icon(SDL_Window* window, const SpriteFrame& frame) {
+  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+  const Surface sheet(IMG_Load(frame.texture->file.c_str()), SDL_FreeSurface);
+  if (!sheet) return;
+  const Vec2 sheet_size(sheet->w, sheet->h);
+  const glm::ivec2 corner = frame.uv.min * sheet_size;
+  const glm::ivec2 size = frame.uv.size() * sheet_size;
+  const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+  const Surface icon(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  SDL_SetSurfaceBlendMode(sheet.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(sheet.get(), &area, icon.get(), nullptr) == 0) SDL_SetWindowIcon(window, icon.get());
+}
+
 SDL_Window* open_window(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -31,6 +47,7 @@ SDL_Window* open_window(const WindowOptions& options) {
                                         size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) fail("cannot open a window with OpenGL ES 3.0");
   if (!options.offscreen) SDL_SetWindowMinimumSize(window, least_width, least_height);
+  if (options.icon) set_icon(window, *options.icon.frame());
   return window;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/math.h"
+#include "engine/render/sprite.h"
 
 struct SDL_Window;
 
@@ -15,6 +16,7 @@ Vec2 parse_screen_size(std::string_view text);
 
 struct WindowOptions {
   std::string title = {};
+  Sprite icon = {};
   Vec2 size{1, 1};
   bool offscreen = false;  ///< Never shown, and needs no display.
 };
