@@ -20,6 +20,11 @@ set_tests_properties(no_display PROPERTIES TIMEOUT 20 PASS_REGULAR_EXPRESSION
 
 add_test(NAME replay COMMAND ${PROJECT_SOURCE_DIR}/tools/playtest/check-replay $<TARGET_FILE:lawnline-playtest>)
 
+# Only that each benchmark still runs: no test looks at a clock.
+add_test(NAME bench COMMAND lawnline-bench --benchmark_min_time=0 --benchmark_filter=-endless_run)
+add_test(NAME bench/endless_run COMMAND lawnline-bench --benchmark_min_time=0 --benchmark_filter=endless_run)
+set_tests_properties(bench/endless_run PROPERTIES LABELS long)
+
 # The levels are known only to the built game, so ctest asks it for them when it starts.
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/playtests.cmake CONTENT
      "set(playtest \"$<TARGET_FILE:lawnline-playtest>\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/playtests.cmake\")\n")
