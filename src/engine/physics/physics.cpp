@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 
 #include "engine/content/content.h"
 #include "engine/scene/world.h"
@@ -11,8 +12,9 @@ namespace {
 
 constexpr float query_tolerance = 0.001f;
 
+/// With no branches, as in a crowd none of the four can be predicted.
 bool touch(const Rect& a, const Rect& b) {
-  return a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.x <= b.max.x && b.min.x <= a.max.x;
+  return (a.min.y <= b.max.y) & (b.min.y <= a.max.y) & (a.min.x <= b.max.x) & (b.min.x <= a.max.x);
 }
 
 /// The separating-axis test, for boxes of which one is turned.
@@ -24,6 +26,16 @@ bool touch(const Physics::Shape& a, const Physics::Shape& b) {
 }
 
 bool is_on(const BoxCollider* collider) { return collider && collider->enabled && collider->object().active(); }
+
+Physics::Shape probe_at(Vec2 centre, Vec2 size) {
+  const Vec2 reach = glm::abs(size) * 0.5f + query_tolerance;
+  return {centre, {reach.x, 0}, {0, reach.y}};
+}
+
+bool touch(const BoxCollider& collider, const Physics::Shape& probe) {
+  const Physics::Shape shape = Physics::shape_of(collider);
+  return touch(shape.bounds(), probe.bounds()) && (shape.upright() || touch(shape, probe));
+}
 
 }  // namespace
 
@@ -61,19 +73,18 @@ void Physics::add(BoxCollider& collider) {
 
 std::vector<Object*> Physics::query(Vec2 centre, Vec2 size, Name layer) const {
   const int wanted = layer.empty() ? 0 : content_.cache<Layers>().find(layer);
-  const Vec2 reach = glm::abs(size) * 0.5f + query_tolerance;
-  const Shape probe{centre, {reach.x, 0}, {0, reach.y}};
-  const Rect probe_bounds = probe.bounds();
+  const Shape probe = probe_at(centre, size);
 
   std::vector<Object*> found;
   for (const BoxCollider* collider : colliders_) {
     if (!is_on(collider) || (!layer.empty() && collider->object().layer != wanted)) continue;
-    const Shape shape = shape_of(*collider);
-    if (touch(shape.bounds(), probe_bounds) && (shape.upright() || touch(shape, probe))) {
-      found.push_back(&collider->object());
-    }
+    if (touch(*collider, probe)) found.push_back(&collider->object());
   }
   return found;
+}
+
+bool Physics::holds(const BoxCollider& collider, Vec2 point) {
+  return is_on(&collider) && touch(collider, probe_at(point, {0, 0}));
 }
 
 void Physics::step() {
@@ -93,40 +104,63 @@ void Physics::step() {
 
 void Physics::gather_proxies() {
   listeners_.clear();
-  for (Layer& layer : layers_) {
-    layer.proxies.clear();
-    layer.widest = 0;
-    layer.sorted = false;
-  }
+  for (Layer& layer : layers_) layer.clear();
 
   std::erase(colliders_, nullptr);
   for (BoxCollider* collider : colliders_) {
     if (!is_on(collider) || rules_->met_by(collider->object().layer) == 0) continue;
     const Shape shape = shape_of(*collider);
     const Proxy proxy{shape.bounds(), collider, shape.upright(), collider->listens_};
-    const float width = proxy.bounds.size().x;
-    if (!std::isfinite(width)) continue;
-
-    Layer& layer = layers_[collider->object().layer & (Layers::count - 1)];
-    layer.proxies.push_back(proxy);
-    layer.widest = std::max(layer.widest, width);
+    if (!std::isfinite(proxy.bounds.size().x)) continue;
+    layers_[collider->object().layer & (Layers::count - 1)].add(proxy);
     if (proxy.listens) listeners_.push_back(proxy);
   }
 }
 
-void Physics::sweep(const Proxy& listener, Layer& layer) {
-  const auto left_edge = [](const Proxy& proxy) { return proxy.bounds.min.x; };
-  if (!std::exchange(layer.sorted, true)) std::ranges::sort(layer.proxies, {}, left_edge);
+void Physics::Layer::clear() {
+  added_.clear();
+  dealt_.clear();
+  widest_ = 0;
+}
 
-  const float leftmost = listener.bounds.min.x - layer.widest - query_tolerance;
-  auto other = std::ranges::lower_bound(layer.proxies, leftmost, {}, left_edge);
-  for (; other != layer.proxies.end() && left_edge(*other) <= listener.bounds.max.x; ++other) {
-    if (!touch(listener.bounds, other->bounds)) continue;
+void Physics::Layer::add(const Proxy& proxy) {
+  const float left = proxy.bounds.min.x;
+  leftmost_ = added_.empty() ? left : std::min(leftmost_, left);
+  rightmost_ = added_.empty() ? left : std::max(rightmost_, left);
+  widest_ = std::max(widest_, proxy.bounds.size().x);
+  added_.push_back(proxy);
+}
+
+int Physics::Layer::column_of(float x) const {
+  const float column = (x - leftmost_) * columns_per_unit_;
+  return column > 0 ? static_cast<int>(std::min<float>(column, columns - 1)) : 0;
+}
+
+/// A counting sort.
+void Physics::Layer::deal() {
+  columns_per_unit_ = columns / std::max(rightmost_ - leftmost_, 1.0f);
+  starts_.fill(0);
+  for (const Proxy& proxy : added_) ++starts_[column_of(proxy.bounds.min.x)];
+  std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
+  dealt_.resize(added_.size());
+  for (const Proxy& proxy : added_) dealt_[--starts_[column_of(proxy.bounds.min.x)]] = proxy;
+}
+
+std::span<const Physics::Proxy> Physics::Layer::near(float left, float right) {
+  if (added_.empty() || right < leftmost_) return {};
+  if (dealt_.empty()) deal();
+  return {dealt_.data() + starts_[column_of(left - widest_ - query_tolerance)],
+          dealt_.data() + starts_[column_of(right) + 1]};
+}
+
+void Physics::sweep(const Proxy& listener, Layer& layer) {
+  for (const Proxy& other : layer.near(listener.bounds.min.x, listener.bounds.max.x)) {
+    if (!touch(listener.bounds, other.bounds)) continue;
     BoxCollider* first = listener.collider;
-    BoxCollider* second = other->collider;
+    BoxCollider* second = other.collider;
     // A pair of listeners is found from both sides, and a listener finds itself.
-    if (other->listens && second->id_ <= first->id_) continue;
-    if (!(listener.upright && other->upright) && !touch(shape_of(*first), shape_of(*second))) continue;
+    if (other.listens && second->id_ <= first->id_) continue;
+    if (!(listener.upright && other.upright) && !touch(shape_of(*first), shape_of(*second))) continue;
     if (second->id_ < first->id_) std::swap(first, second);
     contacts_.push_back({{first->id_, second->id_}, {first->epoch_, second->epoch_}, first, second});
   }

@@ -38,6 +38,8 @@ class Physics {
   /// Finds the overlaps as they are now, and delivers the enters and exits since the last step.
   void step();
   std::vector<Object*> query(Vec2 centre, Vec2 size, Name layer) const;
+  /// Whether a query at that point would find this collider.
+  static bool holds(const BoxCollider& collider, Vec2 point);
 
   /// A box in the world: its centre and its two half sides.
   struct Shape {
@@ -58,10 +60,27 @@ class Physics {
     bool upright;
     bool listens;
   };
-  struct Layer {
-    std::vector<Proxy> proxies;
-    float widest = 0;
-    bool sorted = false;
+  /// One layer's boxes, dealt into columns by their left edges. In a crowd that is far cheaper than a true sort.
+  class Layer {
+   public:
+    void clear();
+    void add(const Proxy& proxy);
+    /// All boxes that reach into that stretch of x, and a few more.
+    std::span<const Proxy> near(float left, float right);
+
+   private:
+    static constexpr int columns = 128;
+
+    int column_of(float x) const;
+    void deal();
+
+    std::vector<Proxy> added_;
+    std::vector<Proxy> dealt_;
+    std::array<int, columns + 1> starts_{};
+    float leftmost_ = 0;
+    float rightmost_ = 0;
+    float columns_per_unit_ = 0;
+    float widest_ = 0;
   };
   /// Two overlapping colliders, the older first.
   struct Contact {

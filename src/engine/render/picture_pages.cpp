@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/texture.h"
 
@@ -53,9 +54,8 @@ class Page {
 class PicturePages {
  public:
   TextureArea find(const Texture& sheet, const Rect& uv) {
-    Place& place = places_[&sheet];
-    if (!place.page) place = add(sheet);
-    place.last_drawn = frame_;
+    if (std::exchange(last_sheet_, &sheet) != &sheet) last_place_ = use(sheet);
+    const Place& place = last_place_;
     const Vec2 size{sheet.width, sheet.height};
     const auto on_page = [&](Vec2 point) { return (place.corner + point * size) / static_cast<float>(page_side); };
     return {place.page, {on_page(uv.min), on_page(uv.max)}};
@@ -67,6 +67,7 @@ class PicturePages {
       places_.clear();
       pages_in_use_ = 0;
     }
+    last_sheet_ = nullptr;
     ++frame_;
   }
 
@@ -76,6 +77,13 @@ class PicturePages {
     Vec2 corner{0, 0};
     unsigned last_drawn = 0;
   };
+
+  Place use(const Texture& sheet) {
+    Place& place = places_[&sheet];
+    if (!place.page) place = add(sheet);
+    place.last_drawn = frame_;
+    return place;
+  }
 
   Place add(const Texture& sheet) {
     for (std::size_t i = 0;; ++i) {
@@ -98,6 +106,8 @@ class PicturePages {
   std::deque<Page> pages_;
   std::size_t pages_in_use_ = 0;
   std::unordered_map<const Texture*, Place> places_;
+  const Texture* last_sheet_ = nullptr;  ///< The parts of a figure come one after another, from one sheet.
+  Place last_place_;
   unsigned frame_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/content/blueprint.h"
 #include "engine/content/content.h"
@@ -15,6 +16,17 @@ namespace {
 /// Keeps rounding from putting off by a frame what is due exactly on one.
 constexpr double clock_tolerance = 1e-5;
 constexpr std::size_t templates_loaded_per_frame = 16;
+
+/// The objects that were made with each tag, in creation order. Homing shots ask for all units in every step.
+struct TagIndex final : System {
+  std::unordered_map<Name, std::vector<Ref<Object>>> objects;
+
+  void add(Object& object) {
+    std::vector<Ref<Object>>& tagged = objects[object.tag];
+    if (tagged.size() == tagged.capacity()) std::erase(tagged, nullptr);
+    tagged.emplace_back(object);
+  }
+};
 
 }  // namespace
 
@@ -71,6 +83,7 @@ Object* World::instantiate(Template source, std::optional<Vec2> position, Object
   for (std::size_t i = first; i < end; ++i) {
     objects_[i]->serial_ = ++serial_;
     unstarted_.emplace_back(*objects_[i]);
+    if (!objects_[i]->tag.empty()) system<TagIndex>().add(*objects_[i]);
   }
   for (std::size_t i = first; i < end; ++i) {
     for (const auto& component : objects_[i]->components()) component->wake();
@@ -86,8 +99,8 @@ Object* World::find(Name name) const {
 
 std::vector<Object*> World::find_tagged(Name tag) const {
   std::vector<Object*> found;
-  for (const auto& object : objects_) {
-    if (object->tag == tag && object->active()) found.push_back(object.get());
+  for (Object* object : current_->system<TagIndex>().objects[tag]) {
+    if (object && object->active()) found.push_back(object);
   }
   return found;
 }
