@@ -64,18 +64,4 @@ void Data_行单位集主属性::on_trigger_enter(Object& other) {
 
 REGISTER(Data_行单位集主属性);
 
-namespace {
-
-/// Marks the units that stand in a water lane.
-class Data_水路判断 final : public Component, public TriggerListener {
-  void on_trigger_enter(Object& other) override { mark(other, true); }
-  void on_trigger_exit(Object& other) override { mark(other, false); }
-
-  static void mark(Object& other, bool in_water) {
-    if (Unit* unit = other.get<Unit>()) unit->判断_在水中 = in_water;
-  }
-};
-REGISTER(Data_水路判断);
-
-}  // namespace
 }  // namespace lawn

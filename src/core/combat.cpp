@@ -11,16 +11,18 @@ namespace {
 
 const RequiredTemplate sound_carrier("音效");
 
-constexpr int most_copies_of_a_clip = 8;
+constexpr std::size_t most_copies_of_a_clip = 8;
 
 /// The one-shot sounds that are playing, so that counting them needs no search of the scene.
 struct OneShots final : System {
-  std::vector<Ref<AudioSource>> sources;
+  using Sources = std::vector<Ref<AudioSource>>;
+  std::vector<std::pair<Clip, Sources>> by_clip;
 
-  bool has_room_for(Clip clip) {
-    std::erase_if(sources, [](Ref<AudioSource> source) { return !source; });
-    const auto plays_it = [clip](Ref<AudioSource> source) { return source->clip == clip; };
-    return std::ranges::count_if(sources, plays_it) < most_copies_of_a_clip;
+  Sources& playing(Clip clip) {
+    const auto known = std::ranges::find(by_clip, clip, &std::pair<Clip, Sources>::first);
+    Sources& sources = known != by_clip.end() ? known->second : by_clip.emplace_back(clip, Sources{}).second;
+    std::erase(sources, nullptr);
+    return sources;
   }
 };
 
@@ -39,15 +41,16 @@ void 输出::输出_状态(Object& 目标, Name 状态, float 时间) {
 }
 
 void 输出::输出_音效(Clip 声音) {
-  OneShots& playing = world().system<OneShots>();
-  if (!声音 || effects_off() || !playing.has_room_for(声音)) return;
+  if (!声音 || effects_off()) return;
+  OneShots::Sources& playing = world().system<OneShots>().playing(声音);
+  if (playing.size() >= most_copies_of_a_clip) return;
   auto* source = instantiate<AudioSource>(sound_carrier, {0, 0});
   if (!source) return;
   source->clip = 声音;
   source->volume = key::音效量.get();
   source->play();
   source->object().destroy_after(声音.length());
-  playing.sources.emplace_back(source);
+  playing.emplace_back(source);
 }
 
 void play_random(const Clips& clips) {

@@ -4,7 +4,7 @@
 #include "core/battle_state.h"
 #include "core/keys.h"
 #include "engine/animation/armature.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/drawable.h"
 
 namespace lawn {
@@ -24,6 +24,27 @@ class TX_毁灭菇光芒 final : public Component {
   }
 };
 REGISTER(TX_毁灭菇光芒);
+
+/// Every mower and every fallen limb asks in each frame whether it is on water, and only these need be looked at.
+struct WaterLanes final : System {
+  std::vector<Ref<BoxCollider>> boxes;
+};
+
+/// Marks the units that stand in a water lane.
+class Data_水路判断 final : public Component, public TriggerListener {
+  void wake() override {
+    auto& boxes = world().system<WaterLanes>().boxes;
+    std::erase(boxes, nullptr);
+    boxes.emplace_back(object().get<BoxCollider>());
+  }
+  void on_trigger_enter(Object& other) override { mark(other, true); }
+  void on_trigger_exit(Object& other) override { mark(other, false); }
+
+  static void mark(Object& other, bool in_water) {
+    if (Unit* unit = other.get<Unit>()) unit->判断_在水中 = in_water;
+  }
+};
+REGISTER(Data_水路判断);
 
 }  // namespace
 
@@ -61,7 +82,8 @@ void apply_sandbox_size(Object& effect) {
 }
 
 bool on_water(Vec2 position) {
-  return std::ranges::any_of(overlap_point(position), [](const Object* found) { return found->tag == tag::water; });
+  return std::ranges::any_of(world().system<WaterLanes>().boxes,
+                             [position](const BoxCollider* box) { return box && Physics::holds(*box, position); });
 }
 
 void splash(Vec2 position, float scale) {

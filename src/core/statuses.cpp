@@ -1,6 +1,7 @@
 #include "core/statuses.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/unit.h"
 
@@ -13,7 +14,7 @@ struct Entry {
   Field field;
 };
 
-/// Each runs for the longer of its time left and the new time. The hit flash, by far the commonest, comes first.
+/// Each runs for the longer of its time left and the new time.
 constexpr Entry<StatusField> timers[] = {
     {"受伤", &Unit::状态_受伤},
     {"Z射线", &Unit::状态_Z射线},
@@ -95,7 +96,15 @@ Field look_up(const Entry<Field> (&table)[count], Name name) {
 
 }  // namespace
 
-StatusField status_timer(Name name) { return look_up(timers, name); }
+StatusField status_timer(Name name) {
+  static const auto by_name = [] {
+    std::unordered_map<Name, StatusField> fields;
+    for (const auto& [status, field] : timers) fields.emplace(status, field);
+    return fields;
+  }();
+  const auto found = by_name.find(name);
+  return found == by_name.end() ? nullptr : found->second;
+}
 
 void Unit::事件响应_状态(const Status& status) {
   const auto [name, seconds] = status;

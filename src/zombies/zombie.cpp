@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/hit.h"
+#include "core/rivals.h"
 #include "core/wear.h"
 
 namespace lawn {
@@ -159,11 +160,9 @@ void Zombie::行动_动画更新() {
   Actor::行动_动画更新();
 }
 
-// A row can hold hundreds of fellow zombies, so this walks the live list and passes over them first.
 void Zombie::行动_目标集判断() {
   Unit& self = unit();
-  for (Unit* other : row_units(self.判断_行)) {
-    if (!other || other->判断_阵营 == self.判断_阵营) continue;
+  for (Unit* other : rivals_in_row(self)) {
     if (判断_目标判断(*other) && prefers(self, *other, Pick::nearest)) self.判断_当前目标 = other;
   }
 }

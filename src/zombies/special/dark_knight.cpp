@@ -40,10 +40,19 @@ class AI_黑暗骑士僵尸ai final : public Striker {
     if (间隔 > 0) return;
     间隔 = 1;
     for (Unit& ally : gather_three_rows(row())) {
-      if (!判断_目标判断_范围(ally)) continue;
-      const float height = ally.判断_身高 * ally.属性修正_尺寸 * 0.25f;
-      give_status(ally, {.status = "黑暗骑士守护", .seconds = 2, .overlay = 物体_BUFF, .height = height});
+      if (判断_目标判断_范围(ally)) guard(ally);
     }
+  }
+
+  void guard(Unit& ally) const {
+    constexpr float seconds = 2;
+    // In a crowd every knight renews the guard of every ally, so a mere renewal goes without the message.
+    if (ally.状态_黑暗骑士守护 > 0 && !ally.替受伤害_判定点) {
+      ally.状态_黑暗骑士守护 = std::max(ally.状态_黑暗骑士守护, seconds);
+      return;
+    }
+    const float height = ally.判断_身高 * ally.属性修正_尺寸 * 0.25f;
+    give_status(ally, {.status = "黑暗骑士守护", .seconds = seconds, .overlay = 物体_BUFF, .height = height});
   }
 
   bool 判断_目标判断_范围(const Unit& data) const {
