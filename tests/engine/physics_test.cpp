@@ -54,6 +54,20 @@ TEST_F(PhysicsTest, BothListenersHearAndOffAndOnGivesAFreshEnter) {
   EXPECT_THAT(events(), IsEmpty());
 }
 
+TEST_F(PhysicsTest, AnEnterThatFollowsAnOffAndOnInTheSameStepComesOnce) {
+  make("unit", {1, 0}).name = "first";
+  make("unit", {1, 0}).name = "second";
+  Object& shot = make("shot", {0, 1});
+  shot.get<Probe>()->react = [&](std::string_view callback) {
+    if (callback != "enter first") return;
+    shot.get<BoxCollider>()->set_enabled(false);
+    shot.get<BoxCollider>()->set_enabled(true);
+  };
+  EXPECT_THAT(events(), ElementsAre("shot.enter first", "shot.enter second"));
+  shot.get<Probe>()->react = nullptr;
+  EXPECT_THAT(events(), ElementsAre("shot.enter first"));
+}
+
 TEST_F(PhysicsTest, ALayerChangeKeepsSharedContactsAndIsSeenBeforeTheNextDelivery) {
   Object& unit = make("unit", {1, 0});
   make("row").get<Probe>()->react = [&](std::string_view callback) {

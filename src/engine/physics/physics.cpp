@@ -190,6 +190,8 @@ void Physics::deliver_changes() {
     const bool known = earlier != earlier_contacts_.end() && earlier->ids == contact.ids;
     if (known && (earlier++)->epochs == contact.epochs) continue;
     if (may_meet(contact)) {
+      // If an earlier callback has switched a collider off and on, this is already the fresh enter.
+      contact.epochs = {contact.first->epoch_, contact.second->epoch_};
       deliver(contact, &TriggerListener::on_trigger_enter);
     } else {
       contact.first = nullptr;
