@@ -177,6 +177,22 @@ TEST_F(EndlessTest, TheZombiesLawnHasFiveBrainsAndGrowsWithTheWaves) {
   }
 }
 
+TEST_F(EndlessTest, TheZombiePlayersEradicatorSendsItsSummonsAtThePlants) {
+  const EndlessMode& mode = *find_endless_mode(zombie_placing_mode);
+  mode.current_wave().set(101);
+  key::关卡.set("无尽3_一阶段1");
+  open(mode.battle_scene);
+  start_battle();
+  // It faces right, as a cell leaves it.
+  make("Obj_根除者_僵尸机甲", {6.5f, -1.8f}).get<Unit>()->判断_前进方向 = 1;
+  const auto is_summoned = [](const Unit* unit) { return unit->判断_阵营 == 2 && !unit->判断_Boss; };
+  ASSERT_TRUE(run_until([&] { return std::ranges::any_of(world().find_all<Unit>(), is_summoned); }, 40));
+  run_frames(2);
+  for (const Unit* unit : world().find_all<Unit>()) {
+    EXPECT_TRUE(!is_summoned(unit) || unit->判断_前进方向 == -1) << unit->标签;
+  }
+}
+
 TEST_F(EndlessTest, TheShopSellsItemsChargesForRefreshesAndKeepsALockedBar) {
   begin(*find_endless_mode(roguelike_mode));
   Data_卡槽& item = shop_for("社区支持");
