@@ -74,6 +74,18 @@ TEST(StoreTest, ValuesKeepTheirTypesAcrossARestart) {
   EXPECT_THAT(store.take_notices(), IsEmpty());
 }
 
+TEST(StoreTest, AFrameThatAnExceptionCutsShortIsNotSaved) {
+  const TempFolder folder;
+  try {
+    Store store(folder.path());
+    write_generation(store, 1);
+    store.set_int(key_number(0), 2);
+    throw std::runtime_error("cannot go on");
+  } catch (const std::runtime_error&) {
+    EXPECT_THAT(generations_in(Store(folder.path())), ElementsAre(1));
+  }
+}
+
 TEST(StoreTest, AKilledProcessLeavesTheOldStoreOrTheNew) {
   const TempFolder folder;
   int latest = 0;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/text.h"
@@ -24,6 +25,12 @@ GameSettings game_settings(Content& content) { return content.read<GameSettings>
 
 const ContentCheck settings_are_sound([](Content& content) { game_settings(content); });
 
+bool scene_is_yet_to_start(const World& world) {
+  return std::ranges::any_of(world.objects(), [&](const auto& object) {
+    return object->template_path() == world.scene_name() && object->active() && !object->started();
+  });
+}
+
 /// The seconds since a moment, which is then moved to now.
 float lap(std::chrono::steady_clock::time_point& moment) {
   const auto now = std::chrono::steady_clock::now();
@@ -44,7 +51,7 @@ Application::Application(Content& content, const LaunchOptions& options)
 }
 
 Application::~Application() {
-  if (!store_.flush()) log_line("the latest progress could not be saved");
+  if (std::uncaught_exceptions() == 0 && !store_.flush()) log_line("the latest progress could not be saved");
 }
 
 bool Application::tick() {
@@ -97,6 +104,7 @@ void Application::run_frame() {
 }
 
 void Application::show() {
+  if (scene_is_yet_to_start(world_)) return;  // The old picture stays, rather than a flash of bare background.
   draw_world(picture_);
   notices_.draw(picture_);
   renderer_.paint(picture_);

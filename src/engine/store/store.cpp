@@ -1,6 +1,7 @@
 #include "engine/store/store.h"
 
 #include <cmath>
+#include <exception>
 
 #include "engine/base/format.h"
 #include "engine/store/store_file.h"
@@ -32,7 +33,10 @@ Store::Store(const std::string& folder) : Store() {
   if (!load()) report_failure();
 }
 
-Store::~Store() { flush(); }
+Store::~Store() {
+  // An exception may have cut a frame short, and half of its writes must not land.
+  if (std::uncaught_exceptions() == 0) flush();
+}
 
 bool Store::load() {
   StoreFile::Rows rows;
