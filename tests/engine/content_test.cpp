@@ -98,7 +98,17 @@ TEST_F(ContentTest, EachFaultIsReportedAtItsLineAndTheRestStillLoads) {
       {"t:\n  Probe:\n    calls:\n      - ring\n      - sing\n", 5, "unknown operation"},
       {"t:\n  Probe:\n    calls: {call: count, argument: x}\n", 3, "does not take the argument"},
       {"t:\n  extends: u\nbase u:\n  extends: t\n", 4, "extension cycle"},
-      {"t:\n  children:\n    again: {extends: t}\n", 2, "extension cycle"},
+      {"t:\n  children:\n    again: {extends: t}\n", 3, "extension cycle"},
+      {"t:\n  children:\n    $(i): {repeat: {i: {from: 1, to: 45}}, extends: t}\n", 3, "extension cycle"},
+      {"t:\n  tag: a\n---\nu: {}\n", 3, "a second document"},
+      {"\xef\xbb\xbft:\n  Nonsense: {}\n", 2, "unknown component"},
+      {"t:\n  SpriteRenderer:\n    sprite: ui#nothing\n", 3, "no sprite"},
+      {"t:\n  AudioSource:\n    clip: nothing\n", 3, "no sound"},
+      {"t:\n  Armature:\n    rig: nothing\n", 3, "no rig"},
+      {"t:\n  Text:\n    text: \"草\\U0001F9DF\"\n", 3, "the font lacks"},
+      {"t:\n  extends: u\n  with: {n: x}\nbase u: {Probe: {spawn: Obj_$(n)}}\n", 3, "unknown template"},
+      {"t:\n  extends: u\n  with: {n: x}\nbase u: {$(n): {}}\n", 3, "unknown component"},
+      {"t:\n  extends: u\n  with: {n: x}\nbase u: {tag: $(n + 1)}\n", 3, "cannot work out"},
       {"t:\n  extends: nothing\n", 2, "cannot extend"},
       {"t:\n  NeedsProbe: {}\n  Probe: {}\n", 2, "Probe must be listed before NeedsProbe"},
       {"t:\n  tag: a\n  tag: b\n", 3, "written twice"},
@@ -115,6 +125,27 @@ TEST_F(ContentTest, EachFaultIsReportedAtItsLineAndTheRestStillLoads) {
     EXPECT_THAT(faulty.faults()[0].message(), testing::StartsWith("f.yaml:" + std::to_string(line) + ": "));
     EXPECT_THAT(faulty.faults()[0].what, HasSubstr(what));
   }
+}
+
+TEST(ContentFaults, WhatIsBrokenIsRefusedAndWhatIsOnlyBlemishedRuns) {
+  Content content("");
+  content.log_faults(false);
+  content.add_text("malformed.yaml", "base lost: {}\nunread: {a: ]");
+  content.add_text("f.yaml", R"(
+base dangling: {Probe: {partner: nobody}}
+first: {extends: dangling}
+second: {extends: dangling}
+orphan: {extends: lost}
+unchecked: {NeedsProbe: {}}
+blemished: {Probe: {number: many, nonsense: 1}, SpriteRenderer: {sprite: nothing}, AudioSource: {clip: nothing}}
+)");
+  Store store;
+  ScriptedServices services;
+  const World world(content, store, services, 1);
+  for (const Name path : {Name("unread"), Name("first"), Name("second"), Name("orphan"), Name("unchecked")}) {
+    EXPECT_THROW(instantiate(find_template(path)), std::runtime_error) << path;
+  }
+  EXPECT_TRUE(instantiate(find_template("blemished")));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/ogg.h"
-#include "engine/content/content.h"
+#include "engine/content/asset_folders.h"
 #include "engine/scene/world.h"
 
 namespace lawn {
@@ -26,8 +26,7 @@ using Library = std::map<std::string, Clip::File, std::less<>>;
 Library list_clips() {
   Library library;
   std::error_code no_folder;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(share_folder() + "/content/sound", no_folder)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(asset_folders().sound, no_folder)) {
     const std::filesystem::path& path = entry.path();
     if (path.extension() == ".ogg") library[path.stem()] = {path.stem(), path};
   }

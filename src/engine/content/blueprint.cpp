@@ -77,7 +77,7 @@ void Blueprint::add_object(const Node& node, Name name, Object* parent, Content&
     if (member.key == "children" || read_property(member, object, loader)) continue;
     const ComponentType* type = ComponentType::find(Name(member.key));
     if (!type) {
-      loader.fault(member, fmt::format("unknown component \"{}\"", member.key));
+      report_breakage(content, member.source, fmt::format("unknown component \"{}\"", member.key));
       continue;
     }
     Component* component = type->create();
@@ -147,11 +147,11 @@ Name Template::path() const { return entry_ ? entry_->name : Name(); }
 
 const Object* Template::root() const { return entry_ ? &entry_->blueprint().root() : nullptr; }
 
-void Checker::fault(std::string_view what) const { content_.fault(authored_.source, what); }
+void Checker::fault(std::string_view what) const { report_breakage(content_, authored_.source, what); }
 
 void Checker::fault(std::string_view field, std::string_view what) const {
   const Node* member = authored_.find(field);
-  content_.fault((member ? *member : authored_).source, what);
+  report_breakage(content_, (member ? *member : authored_).source, what);
 }
 
 void Checker::check_order(const Component& self, const Component* needed, std::string_view class_name) const {

@@ -45,12 +45,19 @@ struct ContentEntry {
   int line;
   std::optional<Node> expanded;
   std::unique_ptr<Blueprint> loaded;
+  bool broken = false;  ///< It met a breakage while it was loaded.
 
   bool is_object() const { return kind == "template" || kind == "scene"; }
   /// As written; null if its file is malformed.
   const Node* written() const;
   const Blueprint& blueprint();
 };
+
+/// Reports a fault that cannot just be skipped, such as a missing component or a dangling reference.
+/// The template or scene that is being loaded can still be read and checked, but is never instantiated.
+void report_breakage(Content& content, Source at, std::string_view what);
+/// The same for a fault that has been reported already.
+void note_breakage(Content& content);
 
 /// The nearest object that passes a test: `from`, its descendants level by level, then the same for each ancestor.
 Object* find_nearest(Object& from, const std::function<bool(Object&)>& test);

@@ -12,6 +12,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/content/asset_folders.h"
 #include "engine/content/blueprint.h"
 #include "engine/content/expander.h"
 #include "engine/content/yaml.h"
@@ -45,6 +46,14 @@ struct Content::State {
 
 namespace {
 
+constexpr Name entry_kinds[] = {"template", "scene", "base", "list", "rig", "motion", "settings"};
+
+/// Counts repeats too, which the list of faults does not: a broken base breaks all that extend it.
+struct Breakages {
+  explicit Breakages(Content&) {}
+  int count = 0;
+};
+
 std::vector<void (*)(Content&)>& content_checks() {
   static std::vector<void (*)(Content&)> checks;
   return checks;
@@ -57,6 +66,12 @@ std::string_view top_level_key(std::string_view line) {
   if (colon == std::string_view::npos) return {};
   const std::string_view key = line.substr(0, colon);
   return key.size() > 2 && key.starts_with('"') ? key.substr(1, key.size() - 2) : key;
+}
+
+std::pair<Name, Name> kind_and_name(std::string_view key) {
+  const std::size_t space = key.find(' ');
+  if (space == std::string_view::npos) return {Name("template"), Name(key)};
+  return {Name(key.substr(0, space)), Name(key.substr(space + 1))};
 }
 
 std::vector<fs::path> yaml_files_in(const std::string& folder) {
@@ -81,6 +96,18 @@ const std::string& share_folder() {
   return folder;
 }
 
+AssetFolders& asset_folders() {
+  static AssetFolders folders{.baked_art = share_folder() + "/baked", .sound = share_folder() + "/content/sound"};
+  return folders;
+}
+
+void note_breakage(Content& content) { ++content.cache<Breakages>().count; }
+
+void report_breakage(Content& content, Source at, std::string_view what) {
+  content.fault(at, what);
+  note_breakage(content);
+}
+
 std::string Fault::message() const { return fmt::format("{}:{}: {}", file, line, what); }
 
 ContentCheck::ContentCheck(void (*check)(Content&)) { content_checks().push_back(check); }
@@ -91,7 +118,10 @@ const Blueprint& ContentEntry::blueprint() {
   if (!loaded) {
     // Set first: a check made while loading may come back to this template.
     loaded = std::make_unique<Blueprint>();
+    const Breakages& breakages = content->cache<Breakages>();
+    const int before = breakages.count;
     loaded->load(*content, name, Expander::expand(*this));
+    broken = breakages.count != before;
   }
   return *loaded;
 }
@@ -119,6 +149,9 @@ const std::string& Content::folder() const {
 }
 
 void Content::add_text(std::string_view file_name, std::string yaml) {
+  if (constexpr std::string_view byte_order_mark = "\xef\xbb\xbf"; yaml.starts_with(byte_order_mark)) {
+    yaml.erase(0, byte_order_mark.size());
+  }
   ContentFile& file = state_->files.emplace_back(ContentFile{Name(file_name), std::move(yaml)});
   std::string_view rest = file.text;
   for (int line = 1; !rest.empty(); ++line) {
@@ -127,9 +160,7 @@ void Content::add_text(std::string_view file_name, std::string yaml) {
     rest.remove_prefix(length);
     if (key.empty()) continue;
 
-    const std::size_t space = key.find(' ');
-    const Name kind = space == std::string_view::npos ? Name("template") : Name(key.substr(0, space));
-    const Name name(key.substr(space + 1));
+    const auto [kind, name] = kind_and_name(key);
     ContentEntry*& indexed = state_->by_kind[kind][name];
     if (indexed) {
       fault({file.path.c_str(), line},
@@ -173,7 +204,15 @@ std::shared_ptr<void>& Content::cache_slot(const std::type_info& type) { return 
 void Content::check_all() {
   for (ContentFile& file : state_->files) {
     const Node& root = file.root(*this);
-    if (!root.is_null()) Loader(*this).expect(root, Node::Kind::map);
+    if (root.is_null() || !Loader(*this).expect(root, Node::Kind::map)) continue;
+    for (const Node& written : root.items) {
+      const auto [kind, name] = kind_and_name(written.key);
+      if (std::ranges::count(entry_kinds, kind) == 0) {
+        fault(written.source, fmt::format("unknown kind of entry \"{}\"", kind));
+      } else if (!has(kind, name)) {
+        fault(written.source, fmt::format("\"{}\" must begin its line, with no quotes", written.key));
+      }
+    }
   }
   for (ContentEntry& entry : state_->entries) {
     if (entry.is_object()) entry.blueprint();

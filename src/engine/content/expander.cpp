@@ -11,8 +11,8 @@
 namespace lawn {
 namespace {
 
-/// Deeper than any real scene: only an object that holds itself gets there.
-constexpr int deepest_nesting = 40;
+/// One line may nest a few extensions, but only an object that holds itself comes back to it this often.
+constexpr int most_extensions_of_a_line = 8;
 constexpr int longest_range = 10000;
 
 Node scalar(std::string text, Source at) { return {.kind = Node::Kind::scalar, .text = std::move(text), .source = at}; }
@@ -65,7 +65,9 @@ Expander::Expander(const ContentEntry& entry) : entry_(entry), content_(*entry.c
 
 Node Expander::expand(const ContentEntry& entry) {
   const Node* written = entry.written();
-  return written ? Expander(entry).expand_object(*written, {}, {}) : Node{};
+  if (written) return Expander(entry).expand_object(*written, {}, {});
+  note_breakage(*entry.content);
+  return {};
 }
 
 Node Expander::expand_object(Node node, const Node& row, const Scope& outer) {
@@ -94,10 +96,12 @@ Node Expander::merge_bases(Node node, const Node& row, const Scope& outer) {
   for (const Node& name : as_list(bases)) {
     const ContentEntry* base = find_base(Name(name.text));
     if (!base) {
-      content_.fault(name.source, fmt::format("cannot extend unknown \"{}\"", name.text));
+      report_breakage(content_, name.source, fmt::format("cannot extend unknown \"{}\"", name.text));
     } else if (std::ranges::count(extending_, base) > 0) {
-      content_.fault(name.source, fmt::format("extension cycle through \"{}\"", name.text));
-    } else if (const Node* written = base->written(); written && written->is_map()) {
+      report_breakage(content_, name.source, fmt::format("extension cycle through \"{}\"", name.text));
+    } else if (const Node* written = base->written(); !written) {
+      note_breakage(content_);
+    } else if (written->is_map()) {
       extending_.push_back(base);
       merged.merge(merge_bases(*written, {}, scope));
       extending_.pop_back();
@@ -123,10 +127,6 @@ Node Expander::expand_children(Node children, const Scope& scope) {
   Node result = empty_map("children");
   if (children.is_scalar()) substitute(children, scope);
   if (children.is_null() || !Loader(content_).expect(children, Node::Kind::map)) return result;
-  if (depth_ > deepest_nesting) {
-    content_.fault(children.source, "extension cycle: an object holds itself");
-    return result;
-  }
 
   std::vector<Child> listed;
   for (Node& child : children.items) {
@@ -134,12 +134,12 @@ Node Expander::expand_children(Node children, const Scope& scope) {
       substitute(repeat, scope);
       for (Node& row : rows_of(repeat)) {
         Child& copy = listed.emplace_back(Child{child, std::move(row)});
-        copy.node.key = substitute_text(child.key, child.source, {&scope, &copy.row});
+        copy.node.key = substitute_text(child.key, child.source, {&scope, &copy.row}).text;
       }
       continue;
     }
     // A child may amend one that a repetition made.
-    child.key = substitute_text(child.key, child.source, scope);
+    child.key = substitute_text(child.key, child.source, scope).text;
     const auto made = std::ranges::find(listed, child.key, [](const Child& other) { return other.node.key; });
     if (made == listed.end()) {
       listed.push_back({std::move(child)});
@@ -150,15 +150,28 @@ Node Expander::expand_children(Node children, const Scope& scope) {
 
   // A child starts a chain of extension of its own.
   const auto chain = std::exchange(extending_, {});
-  ++depth_;
   for (auto& [node, row] : listed) {
     if (node.is_scalar()) substitute(node, scope);
-    if (!node.is_null()) result.items.push_back(expand_object(std::move(node), row, scope));
+    const Node* bases = node.find("extends");
+    if (node.is_null() || (bases && holds_itself(bases->source))) continue;
+    enclosing_.push_back(bases ? bases->source : Source{});
+    result.items.push_back(expand_object(std::move(node), row, scope));
+    enclosing_.pop_back();
   }
-  --depth_;
   extending_ = chain;
   place_children(result);
   return result;
+}
+
+bool Expander::holds_itself(Source extension) {
+  const auto same_line = [extension](Source other) {
+    return other.file == extension.file && other.line == extension.line;
+  };
+  if (std::ranges::any_of(cycles_, same_line)) return true;
+  if (std::ranges::count_if(enclosing_, same_line) < most_extensions_of_a_line) return false;
+  report_breakage(content_, extension, "extension cycle: an object holds itself");
+  cycles_.push_back(extension);
+  return true;
 }
 
 void Expander::place_children(Node& children) {
@@ -225,7 +238,9 @@ void Expander::substitute(Node& node, const Scope& scope) {
     bool renamed = false;
     for (Node& item : node.items) {
       if (item.key.find("$(") == std::string::npos) continue;
-      item.key = substitute_text(item.key, item.source, scope);
+      Node key = substitute_text(item.key, item.source, scope);
+      item.key = std::move(key.text);
+      item.source = key.source;
       renamed = true;
     }
     if (renamed) merge_twins(node);
@@ -243,37 +258,46 @@ void Expander::substitute(Node& node, const Scope& scope) {
       return;
     }
   }
-  node.text = substitute_text(text, node.source, scope);
+  Node whole = substitute_text(text, node.source, scope);
+  node.text = std::move(whole.text);
+  node.source = whole.source;
 }
 
-std::string Expander::substitute_text(std::string_view text, Source at, const Scope& scope) {
-  const auto number_of = [&](std::string_view name) -> std::optional<double> {
-    const std::string digits = value_of(name, scope).value_or(Node{}).text;
-    double number = 0;
-    const char* end = digits.data() + digits.size();
-    if (digits.empty() || std::from_chars(digits.data(), end, number).ptr != end) return {};
-    return number;
-  };
-
-  std::string result;
+Node Expander::substitute_text(std::string_view text, Source at, const Scope& scope) {
+  Node result = scalar("", at);
   for (std::size_t start; (start = text.find("$(")) != std::string_view::npos;) {
     const std::size_t close = closing_bracket(text, start);
     if (close == std::string_view::npos) {
       content_.fault(at, "\"$(\" is never closed");
       break;
     }
-    result += text.substr(0, start);
+    result.text += text.substr(0, start);
     const std::string_view inner = text.substr(start + 2, close - start - 2);
     if (const std::optional<Node> value = value_of(inner, scope); value && value->items.empty()) {
-      result += value->text;
-    } else if (const std::optional<double> number = evaluate(inner, number_of)) {
-      result += fmt::format("{:.9g}", *number + 0.0);
+      result.text += value->text;
+      result.source = value->source;
     } else {
-      content_.fault(at, fmt::format("cannot work out \"$({})\" for \"{}\"", inner, entry_.name));
+      result.text += work_out(inner, at, scope);
     }
     text.remove_prefix(close + 1);
   }
-  return result += text;
+  result.text += text;
+  return result;
+}
+
+std::string Expander::work_out(std::string_view sum, Source at, const Scope& scope) {
+  const auto number_of = [&](std::string_view name) -> std::optional<double> {
+    const std::optional<Node> value = value_of(name, scope);
+    if (!value) return {};
+    double number = 0;
+    const char* end = value->text.data() + value->text.size();
+    if (!value->text.empty() && std::from_chars(value->text.data(), end, number).ptr == end) return number;
+    at = value->source;
+    return {};
+  };
+  if (const std::optional<double> number = evaluate(sum, number_of)) return fmt::format("{:.9g}", *number + 0.0);
+  content_.fault(at, fmt::format("cannot work out \"$({})\" for \"{}\"", sum, entry_.name));
+  return {};
 }
 
 std::optional<Node> Expander::value_of(std::string_view name, const Scope& scope) {

@@ -52,13 +52,14 @@ void Loader::fault(const Node& at, std::string_view what) const { content_.fault
 bool Loader::expect(const Node& node, Node::Kind kind) const {
   if (node.kind == kind) return true;
   wrong_type(node, kind == Node::Kind::map ? "a map" : kind == Node::Kind::list ? "a list" : "a plain value", *this);
+  note_breakage(content_);
   return false;
 }
 
 Object* Loader::resolve(const Node& path) const {
   if (!expect(path, Node::Kind::scalar)) return nullptr;
   Object* found = owner_ ? find_by_path(*owner_, path.text) : nullptr;
-  if (!found) fault(path, fmt::format("unknown object \"{}\"", path.text));
+  if (!found) report_breakage(content_, path.source, fmt::format("unknown object \"{}\"", path.text));
   return found;
 }
 
@@ -148,7 +149,7 @@ void read_choice(const Node& node, int& index, std::span<const Name> names, Load
 void read_field(const Node& node, Template& value, Loader& loader) {
   if (!loader.expect(node, Node::Kind::scalar)) return;
   value = loader.content().find_template(Name(node.text));
-  if (!value) loader.fault(node, fmt::format("unknown template \"{}\"", node.text));
+  if (!value) report_breakage(loader.content(), node.source, fmt::format("unknown template \"{}\"", node.text));
 }
 
 void read_field(const Node& node, SceneName& value, Loader& loader) {

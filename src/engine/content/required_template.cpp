@@ -1,5 +1,6 @@
 #include "engine/content/required_template.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/base/format.h"
@@ -14,11 +15,14 @@ std::vector<RequiredTemplate>& requirements() {
   return all;
 }
 
+Template find_required(const RequiredTemplate& required, Content& content) {
+  const Template found = content.find_template(required.path);
+  if (!found) content.fault(required.named_at, fmt::format("unknown template \"{}\"", required.path));
+  return found;
+}
+
 const ContentCheck required_templates_exist([](Content& content) {
-  for (const RequiredTemplate& required : requirements()) {
-    if (content.find_template(required.path)) continue;
-    content.fault(required.named_at, fmt::format("unknown template \"{}\"", required.path));
-  }
+  for (const RequiredTemplate& required : requirements()) find_required(required, content);
 });
 
 }  // namespace
@@ -27,6 +31,10 @@ RequiredTemplate::RequiredTemplate(Name path, Source named_at) : path(path), nam
   requirements().push_back(*this);
 }
 
-RequiredTemplate::operator Template() const { return find_template(path); }
+RequiredTemplate::operator Template() const {
+  const Template found = find_required(*this, world().content());
+  if (!found) throw std::runtime_error("cannot go on without " + path.str());
+  return found;
+}
 
 }  // namespace lawn

@@ -19,7 +19,9 @@ class TreeBuilder final : public YAML::EventHandler {
 
   Node take_root() { return std::move(root_); }
 
-  void OnDocumentStart(const YAML::Mark&) override {}
+  void OnDocumentStart(const YAML::Mark& mark) override {
+    if (std::exchange(begun_, true)) throw YAML::ParserException(mark, "a second document begins here");
+  }
   void OnDocumentEnd() override {}
   void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { add({.source = at(mark)}, anchor); }
   void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override { add(anchors_[anchor], YAML::NullAnchor); }
@@ -78,6 +80,7 @@ class TreeBuilder final : public YAML::EventHandler {
   std::vector<Open> open_;
   std::map<YAML::anchor_t, Node> anchors_;
   Node root_;
+  bool begun_ = false;
 };
 
 }  // namespace
@@ -86,7 +89,8 @@ Node parse_yaml(const std::string& text, const char* file, Content& content) {
   std::istringstream stream(text);
   TreeBuilder builder(file, content);
   try {
-    YAML::Parser(stream).HandleNextDocument(builder);
+    YAML::Parser parser(stream);
+    if (parser.HandleNextDocument(builder)) parser.HandleNextDocument(builder);
   } catch (const YAML::Exception& error) {
     content.fault({file, error.mark.line + 1}, "malformed YAML: " + error.msg);
     return {};

@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "engine/content/content.h"
+#include "engine/content/asset_folders.h"
 #include "engine/render/texture.h"
 
 namespace lawn {
@@ -41,7 +41,7 @@ class Art {
   }
 
  private:
-  static std::string folder() { return share_folder() + "/baked/"; }
+  static std::string folder() { return asset_folders().baked_art + "/"; }
 
   void read_line(std::istringstream words) {
     std::string kind, name;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/base/format.h"
+#include "engine/content/blueprint.h"
 #include "engine/scene/world.h"
 
 namespace lawn {
@@ -75,7 +76,8 @@ void report_missing_component(const Node& path, const std::type_info& type, Load
   const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                          std::free);
   const std::string_view name = demangled ? demangled.get() : type.name();
-  loader.fault(path, fmt::format("object \"{}\" has no {}", path.text, name.substr(name.rfind(':') + 1)));
+  report_breakage(loader.content(), path.source,
+                  fmt::format("object \"{}\" has no {}", path.text, name.substr(name.rfind(':') + 1)));
 }
 
 }  // namespace lawn

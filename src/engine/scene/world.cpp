@@ -74,8 +74,10 @@ void World::run_frame() {
 
 Object* World::instantiate(Template source, std::optional<Vec2> position, Object* parent) {
   if (!source) return nullptr;
+  const Blueprint& blueprint = source.entry_->blueprint();
+  if (source.entry_->broken) throw std::runtime_error("cannot go on: " + source.entry_->key + " has faults");
   const std::size_t first = objects_.size();
-  source.entry_->blueprint().copy_into(objects_, parent);
+  blueprint.copy_into(objects_, parent);
   const std::size_t end = objects_.size();
 
   Object* root = objects_[first].get();

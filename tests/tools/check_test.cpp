@@ -1,0 +1,69 @@
+// The real checker, run on an edited copy of the shipped content.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "engine/content/content.h"
+#include "tests/support/temp_folder.h"
+
+namespace lawn {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ContainsRegex;
+
+class CheckTest : public testing::Test {
+ protected:
+  CheckTest() { fs::copy(share_folder() + "/content/", folder.path(), fs::copy_options::recursive); }
+
+  void write(const std::string& name, std::string_view text) const { std::ofstream(folder / name) << text; }
+
+  /// The exit status; what it printed is left in `report`.
+  int check() {
+    const std::string program = share_folder() + "/../../bin/lawnline-check";
+    const int status = std::system(fmt::format("'{0}' '{1}' >'{1}/log' 2>&1", program, folder.path()).c_str());
+    std::ifstream log(folder / "log");
+    report.assign(std::istreambuf_iterator<char>(log), {});
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  TempFolder folder;
+  std::string report;
+};
+
+TEST_F(CheckTest, ACopyIsHeldAgainstItsOwnDrawingsAndSounds) {
+  write("dot.svg", R"(<svg><circle r="9"/></svg>)");
+  fs::copy(folder / "sound/effects/gong.ogg", folder / "sound/effects/new_gong.ogg");
+  write("new.yaml", "new: {SpriteRenderer: {sprite: dot}, AudioSource: {clip: new_gong}}");
+  EXPECT_EQ(check(), 0) << report;
+
+  fs::remove(folder / "modes/perks.svg");
+  fs::remove(folder / "sound/effects/gong.ogg");
+  EXPECT_EQ(check(), 1);
+  EXPECT_THAT(report, ContainsRegex("modes/perks.yaml:[0-9]+: no sprite \"perks#"));
+  EXPECT_THAT(report, ContainsRegex("yaml:[0-9]+: no sound \"gong\""));
+}
+
+TEST_F(CheckTest, ReportsWhatABehaviourMissesInItsRigAndEntriesThatNothingWouldRead) {
+  write("indented.yaml", "# Out of place.\n  lost: {}");
+  write("new.yaml", R"(scen typo: {}
+rig stateless: {extends: pea_shooter, art: pea_shooter, animations: {attack0: ~}}
+rig silent: {extends: pea_shooter, art: pea_shooter, animations: {attack0: {events: ATTACK_END@1}}}
+stateless: {extends: plant, with: {rig: stateless}, AI_豌豆射手ai: {}}
+silent: {extends: plant, with: {rig: silent}, AI_豌豆射手ai: {}}
+slotless: {extends: plant, with: {rig: pea_shooter}, AI_宇宙花ai: {}}
+)");
+  EXPECT_EQ(check(), 1);
+  for (const char* fault : {"indented.yaml:2: \"lost\" must begin its line", "new.yaml:1: unknown kind",
+                            "new.yaml:4: the rig stateless has no animation attack0",
+                            "new.yaml:5: the rig silent must send ATTACK in attack0",
+                            "new.yaml:6: the rig pea_shooter has no display 0 of a slot 外光芒1"}) {
+    EXPECT_THAT(report, testing::HasSubstr(fault));
+  }
+}
+
+}  // namespace
+}  // namespace lawn
