@@ -95,6 +95,7 @@ Surface load_premultiplied(const std::string& file) {
 
   auto* pixel = static_cast<std::uint8_t*>(picture->pixels);
   for (int left = picture->w * picture->h; left > 0; --left, pixel += 4) {
+    if (pixel[3] == 255) continue;
     for (int channel = 0; channel < 3; ++channel) {
       pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
@@ -102,23 +103,13 @@ Surface load_premultiplied(const std::string& file) {
   return picture;
 }
 
-void use_mip_levels() {
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last_mip_level);
+int mip_levels(int width, int height) {
+  return std::min<int>(last_mip_level + 1, std::bit_width<unsigned>(std::min(width, height)));
+}
+
+void allocate_picture(int width, int height) {
+  glTexStorage2D(GL_TEXTURE_2D, mip_levels(width, height), GL_RGBA8, width, height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-}
-
-void upload_picture(const std::string& file) {
-  const Surface picture = load_premultiplied(file);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->w, picture->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels);
-  use_mip_levels();
-  glGenerateMipmap(GL_TEXTURE_2D);
-}
-
-void allocate_page(int side) {
-  for (int level = 0; level <= last_mip_level; ++level) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, side >> level, side >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  }
-  use_mip_levels();
 }
 
 /// Shrinks RGBA pixels to half their width and height, in place.
@@ -133,14 +124,13 @@ void halve(std::uint8_t* pixels, int width, int height) {
   }
 }
 
-/// The sheet's mip levels are made here, which is far less work than making the whole page's again.
-void paste(const Texture::PlacedSheet& placed) {
-  const Surface picture = load_premultiplied(placed.sheet->file);
-  for (int level = 0; level <= last_mip_level; ++level) {
+/// Its mip levels are made here, which is far less work than having the driver make the whole texture's.
+void paste(const Surface& picture, int x, int y) {
+  for (int level = 0; level < mip_levels(picture->w, picture->h); ++level) {
     const int width = picture->w >> level;
     const int height = picture->h >> level;
-    glTexSubImage2D(GL_TEXTURE_2D, level, placed.x >> level, placed.y >> level, width, height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, picture->pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture->pixels);
     halve(static_cast<std::uint8_t*>(picture->pixels), width, height);
   }
 }
@@ -150,11 +140,13 @@ void upload(const Texture* texture) {
   if (!texture) {
     upload_coverage(1, &solid);
   } else if (!texture->sheets.empty()) {
-    allocate_page(texture->side);
+    allocate_picture(texture->side, texture->side);
   } else if (texture->file.empty()) {
     upload_coverage(texture->side, texture->coverage.data());
   } else {
-    upload_picture(texture->file);
+    const Surface picture = load_premultiplied(texture->file);
+    allocate_picture(picture->w, picture->h);
+    paste(picture, 0, 0);
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -229,15 +221,19 @@ void Renderer::upload_quads(const DrawList& list) {
 
 void Renderer::bind(const Texture* texture) {
   Upload& copy = uploads_[texture];
-  if (copy.id == 0) glGenTextures(1, &copy.id);
-  glBindTexture(GL_TEXTURE_2D, copy.id);
   const int revision = texture ? texture->revision : 0;
-  if (copy.revision != revision) {
-    upload(texture);
-    copy.revision = revision;
-    copy.sheets_pasted = 0;
+  const bool stale = copy.revision != revision;
+  if (stale) {
+    glDeleteTextures(1, &copy.id);  // A picture's storage can be allocated only once.
+    copy = {.revision = revision};
+    glGenTextures(1, &copy.id);
   }
-  while (texture && copy.sheets_pasted < texture->sheets.size()) paste(texture->sheets[copy.sheets_pasted++]);
+  glBindTexture(GL_TEXTURE_2D, copy.id);
+  if (stale) upload(texture);
+  while (texture && copy.sheets_pasted < texture->sheets.size()) {
+    const auto& [sheet, x, y] = texture->sheets[copy.sheets_pasted++];
+    paste(load_premultiplied(sheet->file), x, y);
+  }
   copy.last_painted = paintings_;
   if (texture && texture->coverage.empty()) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(texture_limit() - 1, 0, last_mip_level));
