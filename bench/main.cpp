@@ -147,12 +147,16 @@ void endless_run(benchmark::State& state) {
     }
     wait_frames(1);
   };
+  double early_heap = 0;
   while (state.KeepRunningBatch(waves)) {
     for (int won = 1; won <= waves; ++won) {
       win_wave();
-      if (won == 20 || won == 100 || won == waves) state.counters[fmt::format("MB_at_{:03}", won)] = heap_megabytes();
+      if (won == waves / 10) early_heap = heap_megabytes();
     }
   }
+  require(heap_megabytes() < early_heap + 1, "the heap grows from wave to wave");
+  state.counters["early_MB"] = early_heap;
+  state.counters["last_MB"] = heap_megabytes();
   state.counters["plants"] = count_units(is_plant);
   state.counters["wave"] = LateWave::mode.current_wave().get();
 }
