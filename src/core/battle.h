@@ -87,6 +87,9 @@ inline std::span<const Ref<Unit>> row_units(int row) {
 }
 
 /// What is lower on the lawn is drawn in front.
-inline int sorting_order(float y, int offset = 0) { return static_cast<int>(y * -100) + offset; }
+inline int sorting_order(float y, int offset = 0) {
+  constexpr float farthest = 1e6f;  // The sandbox can send a thing any distance.
+  return (std::abs(y) < farthest ? static_cast<int>(y * -100) : 0) + offset;
+}
 
 }  // namespace lawn

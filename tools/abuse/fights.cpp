@@ -60,7 +60,7 @@ class Fight {
     key::肉鸽_礼物.set(roguelike && dice.one_in(2));
     key::无尽_跳波数.set(1);
     find_endless_mode(roguelike ? roguelike_mode : 1)->current_wave().set(dice.among(std::array{1, 20, 150, 1200}));
-    open(roguelike ? "roguelike_arena" : "endless_arena");
+    open(roguelike ? Name("roguelike_arena") : Name("endless_arena"));
   }
 
   void place(const Pair& pair, float lane, bool in_water) {
