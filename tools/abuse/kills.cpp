@@ -15,6 +15,7 @@
 #include "engine/base/format.h"
 #include "engine/content/content.h"
 #include "engine/platform/services.h"
+#include "level/cell.h"
 #include "level/level_manager.h"
 #include "level/run_save.h"
 #include "tests/support/temp_folder.h"
@@ -164,6 +165,7 @@ class KillsWhileSaving final : public Abuse {
     world.load_scene_now(mode.battle_scene);
     wait_frames(1);
     for (const Object* cell : world.find_tagged(tag::cell)) {
+      if (!cell->get<Data_地图格子>()->格子类型_地面可放置) continue;
       for (int i = 0; i < plants_of_a_cell; ++i)
         instantiate(find_template(*random_item(lawn_plants)), cell->position());
     }
