@@ -41,9 +41,9 @@ TEST_F(AreaPlantTest, EachHitsWhatIsInItsAreaAndNothingElse) {
       {"雷蘑菇", 45, {{4, -1, 飞行}}, {{3, 4}, {1, 0}, {3, 1, 伏地}}},
       {"棱镜香瓜", 30, {{2, 10}, {4, 1, 低空}}, {{3, -1}, {3, 2, 低矮}, {5, 2}}},
       {"荆棘地刺", 20, {{3, -1}, {3, 1, 低矮}}, {{3, 0, 低空}, {3, 2}}},
-      {"蔓延地刺", 10, {{3, -11}, {3, 20}}, {{2, 0}, {3, 22}}},
-      {"蒲公英", 80, {{2, -2}, {3, 4.7f}}, {{3, 5}, {3, 1, 飞行}}},
-      {"鼓风草", 30, {{3, -3}, {3, 3}}, {{2, 0}, {3, 4.5f}}},
+      {"蔓延地刺", 15, {{3, -11}, {3, 20}}, {{2, 0}, {3, 22}}},
+      {"蒲公英", 140, {{2, -2}, {3, 4.7f}}, {{3, 5}, {3, 1, 飞行}}},
+      {"鼓风草", 45, {{3, -3}, {3, 3}}, {{2, 0}, {3, 4.5f}}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.tag.view());
@@ -205,7 +205,7 @@ TEST_F(AreaPlantTest, TheSteelSpikePaysBackABlowButNotABite) {
   输出::输出_伤害(van->object(), spike->object(), 100, {切割, 物理, 啃食近战});
   EXPECT_EQ(lost_health(van), 0);
   EXPECT_EQ(van->状态机_状态, "bt");
-  输出::输出_伤害(van->object(), spike->object(), 2000, {钝伤, 物理, 常规近战});
+  输出::输出_伤害(van->object(), spike->object(), 3400, {钝伤, 物理, 常规近战});
   EXPECT_EQ(lost_health(van), 500);
   run_frames(1);
   EXPECT_EQ(spike->Data_Arm->display("中刺1"), 2);

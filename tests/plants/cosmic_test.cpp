@@ -133,6 +133,7 @@ TEST_F(CosmicTest, TheCannonWaitsForItsTapAndFiresAllItsCharges) {
 
 TEST_F(CosmicTest, TheNutIsCrushProofUntilAHeavyHitTakesItsLastCharge) {
   const Ref<Unit> nut = place("宇宙坚果", 3, 0);
+  nut->宇宙能量_当前值 = 1;
   run_frames(2);
   EXPECT_TRUE(nut->特性_免疫碾压秒杀);
   hurt(nut, 1000);

@@ -61,11 +61,10 @@ TEST_F(SupportEncounter, AChubbyZombieCannotGulpDownTheFernsShield) {
 
 TEST_F(SupportEncounter, AGiantCrushesACosmicNutOnlyOnceItIsOutOfCharges) {
   const Ref<Unit> nut = place("宇宙坚果", 3, -1);
-  const Ref<Unit> giant = place("普通巨尸", 3, 2);
-  ASSERT_TRUE(reaches_state(giant, "attack", 5));
-  ASSERT_TRUE(run_until([&] { return giant->状态机_状态 != "attack"; }, 5));
+  place("普通巨尸", 3, 2);
+  ASSERT_TRUE(run_until([&] { return !nut || nut->宇宙能量_当前值 == 0; }, 15));
   ASSERT_TRUE(nut);
-  nut->宇宙能量_当前值 = 0;
+  EXPECT_EQ(lost_health(nut), 0);
   EXPECT_TRUE(run_until([&] { return !nut; }, 6));
 }
 

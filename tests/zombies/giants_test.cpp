@@ -36,7 +36,7 @@ TEST_F(GiantTest, ASmashCrushesTheWholeCellButOnlyHurtsTheImmuneAndSparesWalkers
   walker->判断_占据格子 = false;
   ASSERT_TRUE(run_until([&] { return !target->alive(); }, 3));
   EXPECT_FALSE(prone->alive());
-  EXPECT_EQ(lost_health(immune), 600);
+  EXPECT_EQ(lost_health(immune), 1000);
   EXPECT_EQ(lost_health(walker) + lost_health(next_cell), 0);
 }
 
@@ -61,7 +61,7 @@ TEST_F(GiantTest, TheBronzeGiantRagesOnceAndOnlyInTheMiddleBand) {
   }
   EXPECT_GT(giant->position().x, 2);
   EXPECT_GT(giant->状态_橄榄球巨尸狂暴, 1000);
-  EXPECT_EQ(giant->攻击_伤害值, 600);
+  EXPECT_EQ(giant->攻击_伤害值, 1000);
 }
 
 TEST_F(GiantTest, TheRugbyGiantRagesWhenItsHelmetGoesUnlessItWasRestoredWithout) {
@@ -78,7 +78,7 @@ TEST_F(GiantTest, TheRugbyGiantRagesWhenItsHelmetGoesUnlessItWasRestoredWithout)
 
 TEST_F(GiantTest, TheDeepSeaGiantMakesWavesOnlyInWater) {
   use_lawn("pool_lawn");
-  for (const auto& [row, damage] : {std::pair{1, 0}, {3, 120}}) {
+  for (const auto& [row, damage] : {std::pair{1, 0}, {3, 200}}) {
     place("深海巨尸", row, 2);
     dummy_plant(row, 0)->特性_可下水 = true;
     const Ref<Unit> behind = dummy_plant(row, -5);
