@@ -1,4 +1,4 @@
-# Read by ctest: two tests for each level of the menus. `auto` must win it, and `idle` must not.
+# Read by ctest: two tests for each level of the menus. `auto` must win it, and `idle` must lose it.
 # Skip them with `scripts/test -LE long`.
 execute_process(COMMAND ${playtest} --list OUTPUT_VARIABLE listed OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 if(NOT listed)
@@ -16,5 +16,5 @@ foreach(line IN LISTS lines)
   add_test(${name}/auto ${play} --player auto)
   add_test(${name}/idle ${play} --player idle)
   set_tests_properties(${name}/auto PROPERTIES LABELS long PASS_REGULAR_EXPRESSION "\"victory\"")
-  set_tests_properties(${name}/idle PROPERTIES LABELS long PASS_REGULAR_EXPRESSION "\"(defeat|running)\"")
+  set_tests_properties(${name}/idle PROPERTIES LABELS long PASS_REGULAR_EXPRESSION "\"defeat\"")
 endforeach()
