@@ -33,6 +33,12 @@ void add_preview(Object* stage, std::string_view level_name) {
   }
 }
 
+/// Shows a group of the scene, and with it the layout that is named after the level.
+void show_layout(Object* group, Name title) {
+  show(group);
+  if (group) show(group->child(title.view()));
+}
+
 }  // namespace
 
 bool borrows_preview(Name title) { return std::ranges::count(levels_with_borrowed_preview, title) > 0; }
@@ -148,8 +154,8 @@ void Mannger_UI管理器::dress_level(const std::string& name) const {
   if (!borrowed) add_preview(UI_僵尸预览, name);
   if (无尽模式2) return;
   if (borrowed || 无尽模式3) add_preview(UI_僵尸预览, "最终之战");
-  if (among(levels_with_graves)) show(墓碑区);
-  if (among(levels_with_fog)) show(迷雾);
+  if (among(levels_with_graves)) show_layout(墓碑区, level_title);
+  if (among(levels_with_fog)) show_layout(迷雾, level_title);
 }
 
 /// The factor on the number of zombies of the main group.

@@ -159,14 +159,14 @@ TEST_F(LevelManagerTest, OnEveryScreenTheControlsAreInReachAndLeaveTheLawnFree) 
 TEST_F(LevelManagerTest, LevelsGetTheirGravesFogAndThunderByTheirTitles) {
   struct Case {
     Name scene, title;
-    bool graves, fog, thunder;
+    std::size_t graves, fog;
+    bool thunder;
   };
   const Case cases[] = {
-      {"场景_关卡_前院黑夜", "夜幕降临", false, false, false},
-      {"场景_关卡_前院黑夜", "午夜动乱", true, false, false},
-      {"场景_关卡_后院黑夜", "迷雾漫漫", false, true, false},
-      {"场景_关卡_后院黑夜", "闷闷永夜", false, true, true},
-      {"场景_挑战_黑暗雷雨天", "黑暗雷雨天", false, false, true},
+      {"场景_关卡_前院黑夜", "夜幕降临", 0, 0, false},    {"场景_关卡_前院黑夜", "阴气森森", 7, 0, false},
+      {"场景_关卡_前院黑夜", "午夜动乱", 7, 0, false},    {"场景_关卡_后院黑夜", "迷雾漫漫", 0, 30, false},
+      {"场景_关卡_后院黑夜", "幽幽深处", 0, 38, false},   {"场景_关卡_后院黑夜", "闷闷永夜", 0, 44, true},
+      {"场景_挑战_黑暗雷雨天", "黑暗雷雨天", 0, 0, true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.title.view());
@@ -174,8 +174,8 @@ TEST_F(LevelManagerTest, LevelsGetTheirGravesFogAndThunderByTheirTitles) {
     ASSERT_TRUE(world().load_scene_now(test.scene));
     run_frames(1);
     start_battle();
-    EXPECT_EQ(level().墓碑区 && level().墓碑区->active(), test.graves);
-    EXPECT_EQ(level().迷雾 && level().迷雾->active(), test.fog);
+    EXPECT_EQ(units("墓碑").size(), test.graves);
+    EXPECT_EQ(level().迷雾 ? units("迷雾").size() : 0, test.fog);
     level().打雷间隔 = 25;
     run_frames(1);
     EXPECT_EQ(level().打雷间隔 == 0 && level().物体_光芒, test.thunder);
