@@ -78,7 +78,7 @@ TEST_F(GiantTest, TheRugbyGiantRagesWhenItsHelmetGoesUnlessItWasRestoredWithout)
 
 TEST_F(GiantTest, TheDeepSeaGiantMakesWavesOnlyInWater) {
   use_lawn("pool_lawn");
-  for (const auto& [row, damage] : {std::pair{1, 0}, {3, 200}}) {
+  for (const auto& [row, damage] : {std::pair{1, 0}, {3, 120}}) {
     place("深海巨尸", row, 2);
     dummy_plant(row, 0)->特性_可下水 = true;
     const Ref<Unit> behind = dummy_plant(row, -5);
