@@ -1,5 +1,8 @@
 #include "engine/animation/armature.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/pose.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/world.h"
@@ -10,6 +13,13 @@ namespace {
 /// Beyond these a walk would look stuck or blurred, which is worse than feet that slide.
 constexpr float slowest_gait = 0.4f;
 constexpr float fastest_gait = 5;
+
+/// Halves a tint's hue and glare, though not its gloom, so that a figure keeps its features under frost or steady fire.
+Color softened(Color tint) {
+  const float grey = std::min((tint.r + tint.g + tint.b) / 3, 1.0f);
+  const auto soften = [grey](float channel) { return std::sqrt(channel * grey); };
+  return {soften(tint.r), soften(tint.g), soften(tint.b), tint.a};
+}
 
 }  // namespace
 
@@ -130,12 +140,13 @@ void Armature::draw(DrawList& list) const {
   }
 
   const Affine to_world = object().transform() * Affine::from({}, 0, Vec2{rig->scale});
+  const Color tint = softened(color);
   for (const int index : rig->drawing_order) {
     if (displays[index] < 0 || pose.alpha(index) == 0) continue;
     const std::vector<Bone::Display>& pictures = rig->bones[index].displays;
     const auto& [sprite, anchor] = pictures[std::min<std::size_t>(displays[index], pictures.size() - 1)];
     list.sprite(sprite, to_world * pose.transform(index) * Affine{.origin = anchor},
-                color * Color{.a = pose.alpha(index)});
+                tint * Color{.a = pose.alpha(index)});
   }
 }
 

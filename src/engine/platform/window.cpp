@@ -28,8 +28,8 @@ void set_icon(SDL_Window* window, const SpriteFrame& frame) {
   const Surface sheet(IMG_Load(frame.texture->file.c_str()), SDL_FreeSurface);
   if (!sheet) return;
   const Vec2 sheet_size(sheet->w, sheet->h);
-  const glm::ivec2 corner = frame.uv.min * sheet_size;
-  const glm::ivec2 size = frame.uv.size() * sheet_size;
+  const glm::ivec2 corner = glm::round(frame.uv.min * sheet_size);
+  const glm::ivec2 size = glm::round(frame.uv.size() * sheet_size);
   const SDL_Rect area{corner.x, corner.y, size.x, size.y};
   const Surface icon(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
   SDL_SetSurfaceBlendMode(sheet.get(), SDL_BLENDMODE_NONE);
