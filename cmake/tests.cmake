@@ -13,6 +13,8 @@ file(MAKE_DIRECTORY ${screen_dir})
 add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1280x720x24 -fbdir ${screen_dir}"
                              $<TARGET_FILE:lawnline-tests> --gtest_filter=RealWindow.*)
 set_tests_properties(window PROPERTIES ENVIRONMENT "LAWNLINE_SCREEN_DIR=${screen_dir};SDL_VIDEODRIVER=x11")
+# D-Bus and the graphics driver leak a few blocks, and the driver is unloaded before a suppression could name it.
+set_property(TEST window APPEND PROPERTY ENVIRONMENT LSAN_OPTIONS=detect_leaks=0)
 
 add_test(NAME no_display COMMAND sh -c "env -i $<TARGET_FILE:lawnline> 2>&1; echo status $?")
 set_tests_properties(no_display PROPERTIES TIMEOUT 20 PASS_REGULAR_EXPRESSION
