@@ -4,8 +4,8 @@
 
 #include "core/battle.h"
 #include "core/battle_state.h"
+#include "core/sandbox_number.h"
 #include "core/water_carriers.h"
-#include "engine/base/text.h"
 #include "engine/content/required_template.h"
 
 namespace lawn {
@@ -54,7 +54,7 @@ float stacks(const IntKey& item) { return static_cast<float>(std::max(0, item.ge
 /// A field that holds no number leaves the template's value.
 void take_sandbox_shots(Unit& unit) {
   const SandboxShotTexts typed = battle_state().sandbox_shot_texts();
-  const auto take = [](float& value, std::string_view text) { value = parse_float(text).value_or(value); };
+  const auto take = [](float& value, std::string_view text) { value = sandbox_number(text).value_or(value); };
   take(unit.射击_子弹速度, typed.子弹速度);
   take(unit.射击_子弹数量, typed.子弹数量);
   take(unit.射击_子弹高度, typed.子弹高度);

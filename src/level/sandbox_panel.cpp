@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/battle.h"
+#include "core/sandbox_number.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "level/optional_widgets.h"
@@ -80,7 +81,7 @@ void SandboxPanel::read(BattleState& state) const {
   if (沙盒数据栏_方向) state.沙盒数据_方向 = 沙盒数据栏_方向->value == 0 ? 1 : -1;
 
   const auto read_number = [&](const NumberField& row) {
-    if (const auto typed = parse_float(text_of(this->*row.field))) state.*row.value = *typed / row.unit;
+    if (const auto typed = sandbox_number(text_of(this->*row.field))) state.*row.value = *typed / row.unit;
   };
   std::ranges::for_each(stat_fields, read_number);
   std::ranges::for_each(pace_fields, read_number);

@@ -105,6 +105,10 @@ TEST_F(SandboxTest, SurvivesAnyTextInAnyField) {
       for (Unit* unit : world().find_all<Unit>()) unit->射击_豌豆 = unit->射击_西瓜 = 1;
       run_seconds(1.5f);
       ASSERT_GE(game_speed(), 0);
+      for (const auto& object : world().objects()) {
+        const Vec2 far_corner = object->transform().point({1000, 1000});
+        ASSERT_TRUE(std::isfinite(far_corner.x + far_corner.y)) << object->name;
+      }
 
       field->text = before;
       widget<InputField>("额外倍速/field").text = "0";

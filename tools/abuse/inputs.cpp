@@ -187,6 +187,8 @@ void Monkey::type_text() {
   input().feed_composition(dice_.one_in(8) ? std::string(dice_.among(odd_words)) : "");
   input().feed_text(std::move(text));
   finish_input();
+  // What is typed in a sandbox goes to the next unit, unless a card is picked first.
+  if (field && in_battle()) tap_one_of(world().find_all<Data_地图格子>());
 }
 
 /// Mostly to a size at which the controls can be hit.
