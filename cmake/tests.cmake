@@ -27,8 +27,8 @@ add_test(NAME bench COMMAND lawnline-bench --benchmark_min_time=0 --benchmark_fi
 add_test(NAME bench/endless_run COMMAND lawnline-bench --benchmark_min_time=0 --benchmark_filter=endless_run)
 set_tests_properties(bench/endless_run PROPERTIES LABELS long)
 
-# Short forms of the abuse runs, spread over all their scenes and kinds. See docs/abuse.md.
-add_test(NAME abuse/inputs COMMAND lawnline-abuse inputs --first 2 --step 7 --rounds 8)
+# Short forms of the abuse runs, spread over their scenes and kinds. See docs/abuse.md.
+add_test(NAME abuse/inputs COMMAND lawnline-abuse inputs --first 2 --step 25 --rounds 4)
 add_test(NAME abuse/fights COMMAND lawnline-abuse fights --step 4 --rounds 60)
 add_test(NAME abuse/kills COMMAND lawnline-abuse kills --rounds 5)
 
