@@ -26,7 +26,27 @@ Data_卡槽* card_among(const Object* container, Name tag) {
   return found == cards.end() ? nullptr : *found;
 }
 
+/// The sandbox has no bar: its cards lie in drawers, of which one is open.
+Data_卡槽* card_in_drawers(Name tag) {
+  for (const Object* drawer : world().find("卡槽")->children()) {
+    const Object* cards = drawer->child("cards");
+    if (!cards) continue;
+    for (const Object* tile : cards->children()) {
+      if (auto* card = tile->get<Data_卡槽>(); card && card->unit_tag() == tag) return card;
+    }
+  }
+  return nullptr;
+}
+
+void open_drawer_of(const Object& card) {
+  const std::string_view drawer = card.parent()->parent()->name.view();
+  for (const Button* tab : buttons_calling("show")) {
+    if (drawer.starts_with(tab->object().name.view()) && tap(tab->object())) return wait_frames(1);
+  }
+}
+
 Data_卡槽* battle_card(Name tag) {
+  if (level().沙盒模式) return card_in_drawers(tag);
   for (const Data_卡槽* slot : level().UI_卡牌框集) {
     if (slot) return card_among(slot->object().parent(), tag);
   }
@@ -215,6 +235,7 @@ Data_卡槽* Player::needed_carrier(const Spot& spot, const Data_卡槽& card) c
 void Player::plant(Data_卡槽& card, const Spot& spot) {
   const Ref<Data_卡槽> held = card;
   const Name tag = card.unit_tag();
+  if (level().沙盒模式 && !card.object().active()) open_drawer_of(card.object());
   if (!tap(card.object())) wait_frames(1);
   const bool selected = held && held->选中;
   if (selected) tap(spot.cell->object());

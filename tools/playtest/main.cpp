@@ -34,11 +34,13 @@ void list_levels() {
   for (const auto& [scene, level] : launchable_levels(Content::shipped())) fmt::print("{}\t{}\n", scene, level);
 }
 
-/// The level that was asked for, or else the first that a button starts in that scene.
+/// The level that was asked for, or else the first that a button starts in that scene, or else its first stage.
 std::string level_to_play(const Options& options) {
   if (!options.level.empty()) return options.level;
-  for (const auto& [scene, level] : launchable_levels(Content::shipped())) {
-    if (scene.view() == options.scene) return level;
+  for (const std::vector<Launch>& launches : {launchable_levels(Content::shipped()), endless_stages()}) {
+    for (const auto& [scene, level] : launches) {
+      if (scene.view() == options.scene) return level;
+    }
   }
   return {};
 }
