@@ -56,6 +56,13 @@ class Actor : public Component {
   float attack_dt() const { return battle_dt() * unit().属性修正_全局速度 * unit().属性修正_攻击速度; }
   float move_dt() const { return battle_dt() * unit().属性修正_全局速度 * unit().属性修正_移动速度; }
 
+  /// Whether the interval that the record keeps in `攻击_间隔` is full.
+  bool charged() const { return unit().攻击_间隔 >= unit().攻击_间隔上限; }
+  /// Fills that interval for one frame.
+  void recharge() {
+    if (!charged()) unit().攻击_间隔 += attack_dt();
+  }
+
   Name state() const { return unit().状态机_状态; }
   /// What the profile says of the present state.
   const State& state_rules() const;

@@ -86,6 +86,12 @@ inline std::span<const Ref<Unit>> row_units(int row) {
   return units ? std::span(*units) : std::span<const Ref<Unit>>();
 }
 
+/// Takes a unit out of its row, as it goes between rows or under the ground.
+inline void leave_row(Unit& unit) {
+  battle().单位集_删除(unit.判断_行, unit);
+  unit.判断_行 = 0;
+}
+
 /// What is lower on the lawn is drawn in front.
 inline int sorting_order(float y, int offset = 0) {
   constexpr float farthest = 1e6f;  // The sandbox can send a thing any distance.

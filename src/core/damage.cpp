@@ -5,6 +5,7 @@
 
 #include "core/battle.h"
 #include "core/battle_state.h"
+#include "core/hit.h"
 #include "core/projectile.h"
 #include "engine/content/required_template.h"
 
@@ -72,11 +73,6 @@ constexpr Resistance body_against_a_hit[] = {
 };
 
 constexpr float reaction_cooldown = 0.25f;
-
-bool stands_behind(const Object& attacker, const Unit& victim) {
-  const float ahead = attacker.position().x - victim.position().x;
-  return (victim.判断_当前方向 > 0 && ahead <= 0) || (victim.判断_当前方向 < 0 && ahead >= 0);
-}
 
 /// One hit on its way through a unit's defences.
 class Blow {

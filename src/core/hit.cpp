@@ -1,7 +1,6 @@
 #include "core/hit.h"
 
 #include "core/overlay.h"
-#include "core/statuses.h"
 
 namespace lawn {
 
@@ -28,9 +27,26 @@ bool clangs(const Damage& hit) {
   return hit.kind.ammo == 常规近战 || hit.kind.ammo == 直线弹药 || hit.kind.ammo == 投掷弹药;
 }
 
+bool stands_behind(const Object& attacker, const Unit& victim) {
+  const float ahead = attacker.position().x - victim.position().x;
+  return (victim.判断_当前方向 > 0 && ahead <= 0) || (victim.判断_当前方向 < 0 && ahead >= 0);
+}
+
+void shove(const Unit& pusher, Unit& victim, float distance) {
+  if (victim.击退_击退距离 >= distance) return;
+  victim.击退_击退距离 = distance;
+  victim.击退_击退方向 = pusher.判断_当前方向;
+}
+
 void give_status(Unit& target, const StatusGift& gift) {
-  show_overlay(gift.overlay, target, gift.height.value_or(target.判断_身高 * target.属性修正_尺寸));
+  show_overlay(gift.overlay, target, gift.height.value_or(target.stature()));
   输出::输出_状态(target.object(), gift.status, gift.seconds);
+}
+
+void encase_in_ice(Unit& unit, float seconds, Template overlay) {
+  show_overlay(overlay, unit);
+  输出::输出_状态(unit.object(), "冻结", seconds);
+  输出::输出_状态(unit.object(), "冰封", seconds);
 }
 
 void thaw(Unit& unit) {

@@ -190,6 +190,13 @@ inline IntKey Seed(int place) { return IntKey(Name("Seed") + std::to_string(plac
 
 }  // namespace key
 
+/// Counts one deed toward an achievement, which the hundredth wins.
+inline void count_toward(const IntKey& achievement, const IntKey& progress) {
+  constexpr int deeds_needed = 100;
+  progress.add(1);
+  if (progress.get() >= deeds_needed) achievement.set(1);
+}
+
 inline bool effects_off() { return key::开关特效.on(); }
 inline bool experimental() { return key::开关实验模式.on(); }
 /// The switch as stored. Some adjustments multiply by it, and so apply twice while it stands at 2, its off position.

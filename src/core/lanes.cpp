@@ -1,6 +1,5 @@
 #include "core/lanes.h"
 
-#include "core/active_overlays.h"
 #include "core/battle.h"
 #include "core/cell_data.h"
 #include "engine/content/required_template.h"
@@ -57,6 +56,45 @@ void dodge_shots(Unit& unit) {
     object.translate({0, -jump});
     approach_lane(object, lane_y);
   }
+}
+
+void TX_大蒜换行::start() { 目标Y = pick_lane(object().position()); }
+
+void TX_大蒜换行::step() {
+  constexpr float clock_rate = 0.4f;
+  constexpr float end_of_wait = 0.3f;
+
+  Unit* unit = 目标;
+  if (!unit) return object().destroy();
+  if (unit->状态_大蒜 <= 0) {
+    unit->object().layer = layer::unregistered;
+    return object().destroy();
+  }
+  unit->状态_大蒜 -= clock_rate * battle_dt();
+  if (unit->状态_大蒜 > end_of_wait) return;
+  if (unit->状态_大蒜晕眩 > 0) set_off(*unit);
+  if (unit->alive() && unit->状态_大蒜 > 0) approach_lane(unit->object(), 目标Y);
+}
+
+void TX_大蒜换行::set_off(Unit& unit) const {
+  unit.状态_大蒜晕眩 = 0;
+  if (unit.object().position() != 位置) {
+    unit.状态_大蒜 = 0;
+    return;
+  }
+  play_random(音效_大蒜);
+  leave_row(unit);
+}
+
+REGISTER(TX_大蒜换行);
+
+TX_大蒜换行* start_lane_change(Template effect, Unit& unit, float x) {
+  const Vec2 position = unit.object().position();
+  auto* change = instantiate<TX_大蒜换行>(effect, {x, position.y});
+  if (!change) return nullptr;
+  change->目标 = unit;
+  change->位置 = position;
+  return change;
 }
 
 }  // namespace lawn

@@ -13,4 +13,22 @@ void approach_lane(Object& unit, float lane_y);
 /// The sandbox's dodge: while a unit flashes from a hit, it scurries up the lawn, and from the top down again.
 void dodge_shots(Unit& unit);
 
+/// Walks a unit into the lane above or below, after a moment of disgust. It runs on the unit's `状态_大蒜`.
+class TX_大蒜换行 final : public Component {
+ public:
+  float 目标Y = 0;
+  Ref<Unit> 目标;
+  Clips FIELD(音效_大蒜);
+  Vec2 位置{0, 0};  ///< Where the unit stood. If it is moved from there before it sets off, it keeps its lane.
+
+  void start() override;
+  void step() override;
+
+ private:
+  void set_off(Unit& unit) const;
+};
+
+/// Sends a unit to a lane that has a cell in the column at `x`.
+TX_大蒜换行* start_lane_change(Template effect, Unit& unit, float x);
+
 }  // namespace lawn

@@ -4,13 +4,14 @@
 #include "core/battle_state.h"
 #include "core/keys.h"
 #include "core/roles.h"
+#include "core/targeting.h"
 #include "engine/animation/armature.h"
 
 namespace lawn {
 namespace {
 
 /// Whoever makes a projectile, as far as the projectile is concerned.
-struct Launcher {
+struct ShotOrigin {
   Vec2 muzzle;
   Vec2 position;
   Vec2 scale;
@@ -19,7 +20,7 @@ struct Launcher {
   int row;
 };
 
-Data_子弹主属性* launch_from(const Launcher& from, Template kind, const ShotValues& values) {
+Data_子弹主属性* launch_from(const ShotOrigin& from, Template kind, const ShotValues& values) {
   const Vec2 position = values.position.value_or(values.offset ? from.position + *values.offset : from.muzzle);
   auto* shot = instantiate<Data_子弹主属性>(kind, position);
   if (!shot) return nullptr;
@@ -163,7 +164,7 @@ void Data_子弹主属性::orbit_along(int axis, Vec2 arm) {
 bool Data_子弹主属性::判断_目标判断_增殖(const Unit& data) const {
   // A plant that still flashes has just fired, and its own dream shots must not set it off again.
   return 胆小菇之梦 && data.alive() && data.状态_受伤 <= 0 && data.判断_阵营 == 判断_阵营 &&
-         !data.特性_无法被子弹检测 && CollisionSet{地面, 低矮, 低空}.has(data.判断_碰撞类型);
+         !data.特性_无法被子弹检测 && heights::upright.has(data.判断_碰撞类型);
 }
 
 void Data_子弹主属性::on_trigger_enter(Object& other) {

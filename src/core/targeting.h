@@ -17,6 +17,9 @@ inline constexpr CollisionSet upright_or_prone{地面, 低矮, 伏地, 低空};
 inline constexpr CollisionSet upright_or_flying{地面, 低矮, 低空, 飞行};
 /// What a blast can reach.
 inline constexpr CollisionSet above_ground{地面, 低矮, 伏地, 低空, 飞行};
+/// What a shot at chest height can reach.
+inline constexpr CollisionSet tall{地面, 低空};
+inline constexpr CollisionSet on_the_ground{地面, 低矮, 伏地};
 inline constexpr CollisionSet on_foot{地面, 低矮};
 inline constexpr CollisionSet any{地面, 低矮, 伏地, 地底, 低空, 飞行, 无};
 }  // namespace heights

@@ -10,6 +10,7 @@
 #include "core/hit.h"
 #include "core/pickup.h"
 #include "core/rows.h"
+#include "core/targeting.h"
 #include "engine/content/required_template.h"
 #include "engine/render/texture.h"
 
@@ -25,7 +26,7 @@ using UnitTest = bool (Unit::*)(const Unit&) const;
 
 bool touches_thorns(const Unit& thorny, const Unit& other) {
   return other.alive() && &other != &thorny && !other.特性_无法被单位检测 &&
-         CollisionSet{地面, 低矮, 伏地, 低空}.has(other.判断_碰撞类型) &&
+         heights::upright_or_prone.has(other.判断_碰撞类型) &&
          glm::distance(thorny.position(), other.position()) - other.判断_厚度 <= thorny.属性修正_尺寸;
 }
 
@@ -160,8 +161,8 @@ bool Unit::判断_目标判断_范围伤害_燃烧荆棘(const Unit& data) const
 
 bool Unit::判断_目标判断_毒蝎草毒素爆炸(const Unit& data) const {
   return data.alive() && data.判断_阵营 == 判断_阵营 && data.判断_生物 && !data.特性_无法被单位检测 &&
-         CollisionSet{地面, 低矮, 低空}.has(data.判断_碰撞类型) &&
-         std::abs(data.position().x - position().x) - data.判断_厚度 <= 5 && std::abs(data.判断_行 - 判断_行) <= 1;
+         heights::upright.has(data.判断_碰撞类型) && std::abs(data.position().x - position().x) - data.判断_厚度 <= 5 &&
+         std::abs(data.判断_行 - 判断_行) <= 1;
 }
 
 Unit* Unit::spawn_ally(Template kind, Vec2 position) const {

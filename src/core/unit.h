@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/combat.h"
@@ -182,7 +183,6 @@ class Data_单位主属性 final : public Component,
   bool FIELD(特性_穿透抵挡, false);  ///< Stops piercing shots.
   bool FIELD(特性_跨越阻挡, false);  ///< Stops a vault.
   bool FIELD(特性_投掷阻挡, false);  ///< Stops lobbed shots and their splash.
-  bool FIELD(特性_子弹穿透, false);  ///< Projectiles pass through it.
   bool FIELD(特性_免疫冰冻, false);
   bool FIELD(特性_免疫黏糊, false);
   bool FIELD(特性_免疫食物中毒, false);
@@ -240,8 +240,6 @@ class Data_单位主属性 final : public Component,
   int FIELD(level, 0);          ///< The texture level last applied.
   float FIELD(升级等级, 0);     ///< Roguelike upgrades.
   float FIELD(PVP僵尸出现, 0);  ///< A versus gravestone's emergence counter.
-  float FIELD(击退时间, 0);
-  float FIELD(遍历时间, 0);
   bool FIELD(积分萝卜, false);  ///< The seed sprouts a brain.
   bool FIELD(罐子, false);      ///< The seed sprouts a jar.
   bool FIELD(缩衣减食, false);
@@ -275,6 +273,8 @@ class Data_单位主属性 final : public Component,
   bool 判断_目标判断_反伤范围(const Unit& data) const;
 
   Vec2 position() const { return object().position(); }
+  /// How tall it stands at its present size.
+  float stature() const { return 判断_身高 * 属性修正_尺寸; }
   bool alive() const { return 生命值_当前值 > 0; }
   /// At or below the critical health.
   bool dying() const { return 生命值_当前值 <= 生命值_临界值; }
@@ -282,6 +282,8 @@ class Data_单位主属性 final : public Component,
   bool sinks() const { return !特性_可下水 && !特性_非实体单位 && 判断_碰撞类型 <= 地底; }
   /// Sets both the maximum and the current health.
   void set_full_health(float health) { 生命值_上限值 = 生命值_当前值 = health; }
+  /// Raises the health, but leaves it no higher than the maximum.
+  void heal(float amount) { 生命值_当前值 = std::min(生命值_当前值 + amount, 生命值_上限值); }
   /// The pharaoh's blessing holds a unit that can lose its head at 1 health. Returns whether it had to.
   bool hold_at_last_health();
   /// Makes a unit of this one's camp and heading. Null if the template is missing.

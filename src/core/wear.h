@@ -30,6 +30,13 @@ void wear_both_ways(Unit& unit, const Show& show) {
   show(stage);
 }
 
+/// `wear_both_ways` on slots that have a display for each stage.
+inline void show_health(Unit& unit, std::initializer_list<Name> slots) {
+  wear_both_ways(unit, [&](int stage) {
+    for (const Name slot : slots) unit.Data_Arm->set_display(slot, stage);
+  });
+}
+
 /// Wear that only worsens: `stage` n becomes n + 1 when `value` is at or below the n-th mark. `show(stage)` is called
 /// for each stage entered, so one heavy hit passes through them all.
 template <class Show>

@@ -10,10 +10,6 @@ constexpr Name links[] = {"Pelmo跳转", "论坛跳转", "作者视频跳转", "
 
 NamedList<Name> addresses(Content& content) { return content.read<NamedList<Name>>("settings", "links"); }
 
-bool is_web_address(std::string_view address) {
-  return address.starts_with("https://") || address.starts_with("http://");
-}
-
 /// Empty unless the settings give that link a web page.
 Name address_of(Name link) {
   for (const auto& [name, address] : addresses(world().content())) {

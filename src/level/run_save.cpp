@@ -123,7 +123,7 @@ class UnitSlot {
     auto* mortar = unit.object().get<PitcherMortar>();
     if (!mortar) return;
     const std::string name = store().get_string(key("西瓜迫击炮子弹"), "西瓜投手");
-    const Unit* pitcher = find_template(Name("Obj_") + name).get<Unit>();
+    const Unit* pitcher = unit_template(Name(name)).get<Unit>();
     if (!pitcher || !find_template(Name("QZ_子弹_") + name)) return;
     mortar->load_ammunition(Name(name));
     unit.攻击_伤害值 = pitcher->攻击_伤害值;

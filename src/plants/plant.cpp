@@ -9,6 +9,7 @@ namespace lawn {
 void Plant::describe(Profile& profile) const { profile.state("stand", pace::idle).as(Role::stand).looping(); }
 
 Name Plant::first_state() const {
+  if (unit().无尽创建 && profile().first_state == "redy") return "stand";
   const bool asleep = profile().has_state("sj") && battle().游戏属性_白天 && !unit().特性_使用咖啡豆;
   return asleep ? Name("sj") : profile().first_state;
 }
@@ -19,9 +20,19 @@ void Plant::go_home_if_restored() {
   board_carrier_below(unit());
 }
 
+void Plant::show_slot(Name slot, bool shown) const {
+  armature().set_display(slot, shown ? 0 : -1);
+  armature().set_controller(slot, shown ? Name() : Name("null"));
+}
+
 void sleeps_by_day(Profile& profile, Name wakes_into) {
   profile.state("sj", pace::idle).looping();
   profile.state("xl", pace::idle).until("XL_END", wakes_into);
+}
+
+void makes_an_entrance(Profile& profile) {
+  profile.first_state = "redy";
+  profile.state("redy", pace::idle).sends("REDY").until("REDY_END");
 }
 
 void Attacker::describe(Profile& profile) const {

@@ -13,10 +13,15 @@ class Plant : public Actor {
 
   /// For the start of a plant that may have been saved away from its cell: puts it back, on its lily if it had one.
   void go_home_if_restored();
+  /// Shows a slot, or hides it from every animation.
+  void show_slot(Name slot, bool shown) const;
 };
 
 /// Makes a class a mushroom that sleeps ("sj") if it is planted by day, until a coffee bean wakes it ("xl").
 void sleeps_by_day(Profile& profile, Name wakes_into = "stand");
+
+/// Makes a class play "redy" when it is planted, though not when a saved run is restored.
+void makes_an_entrance(Profile& profile);
 
 /// A plant that acts in a rhythm. Its interval fills; once that is full and it holds a target it plays "attack", whose
 /// "ATTACK" event is the act itself. By default it takes the first enemy ahead in its row.
@@ -35,7 +40,7 @@ class Attacker : public Plant {
   /// The act, on each "ATTACK" event.
   virtual void attack() {}
   /// Whether it may look for a target and attack. Its interval fills for as long as it is not.
-  virtual bool ready() const { return unit().攻击_间隔 >= unit().攻击_间隔上限; }
+  virtual bool ready() const { return charged(); }
   virtual float interval_rate() const { return 1; }
   /// Sets the facing, in every frame.
   virtual void take_facing() { face_forward(); }

@@ -96,7 +96,7 @@ bool Projectile::within(const Unit& unit, float reach) const {
 
 bool Projectile::level_with(const Unit& unit, float margin) const {
   const float height = shot().判断_高度;
-  return height >= unit.判断_高度 && height <= unit.判断_高度 + stature(unit) + margin;
+  return height >= unit.判断_高度 && height <= unit.判断_高度 + unit.stature() + margin;
 }
 
 void chill(Unit& unit, const Clips& sounds, float seconds) {

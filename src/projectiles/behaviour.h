@@ -9,10 +9,6 @@ namespace lawn {
 
 class Drawable;
 
-/// What most straight shots can hit.
-inline constexpr CollisionSet at_shot_height{地面, 低空};
-inline constexpr CollisionSet on_the_ground{地面, 低矮, 伏地};
-
 /// The animations of a projectile, and how it goes when it is spent.
 struct ShotLook {
   Name flight = "zd_stand";
@@ -71,7 +67,7 @@ class Projectile : public Component, public TriggerListener {
   /// Whether the shot's height is between the unit's feet and `margin` above its head.
   bool level_with(const Unit& unit, float margin) const;
   /// Whether the unit is an ally that sets peas alight.
-  bool 判断_目标判断_火焰附着(const Unit& data) const { return data.特性_点燃豌豆 && is_ally(data, at_shot_height); }
+  bool 判断_目标判断_火焰附着(const Unit& data) const { return data.特性_点燃豌豆 && is_ally(data, heights::tall); }
 
  private:
   void sweep() const;
@@ -83,13 +79,6 @@ class Projectile : public Component, public TriggerListener {
 inline bool armoured(const Unit& unit) { return unit.防具_当前值 > 0 && !unit.防具_名称.empty(); }
 inline bool blocks_piercing(const Unit& unit) {
   return unit.特性_穿透抵挡 || (armoured(unit) && unit.防具_特性_穿透抵挡);
-}
-inline bool poisonable(const Unit& unit) { return unit.判断_生物 && !unit.特性_免疫负面效果; }
-inline float stature(const Unit& unit) { return unit.判断_身高 * unit.属性修正_尺寸; }
-
-/// A blow that front-only armour takes in full and does not stop.
-inline Hit through_shields(float damage, DamageKind kind) {
-  return {.damage = damage, .kind = kind, .strikes = Armour::front, .pierces = Armour::front};
 }
 
 /// Chills a unit, with one of the sounds if it was not chilled yet.

@@ -75,8 +75,7 @@ class BAI_逃脱树根ai final : public Projectile {
     Unit* held = target();
     if (!held || !判断_目标判断_碰撞(*held)) return;
     held->object().set_position(shot().原始位置);
-    battle().单位集_删除(held->判断_行, *held);
-    held->判断_行 = 0;
+    leave_row(*held);
     held->object().layer = layer::unregistered;
     held->状态_消失 = 5;
   }

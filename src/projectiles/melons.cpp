@@ -138,8 +138,8 @@ class BAI_宇宙西瓜子弹ai final : public ArcingShot {
  private:
   /// It strikes the dead too.
   bool 判断_目标判断(const Unit& data) const {
-    return data.判断_阵营 != shot().判断_阵营 && !data.特性_无法被子弹检测 && on_the_ground.has(data.判断_碰撞类型) &&
-           within(data, 2.2f) && rows_from(data) == 0;
+    return data.判断_阵营 != shot().判断_阵营 && !data.特性_无法被子弹检测 &&
+           heights::on_the_ground.has(data.判断_碰撞类型) && within(data, 2.2f) && rows_from(data) == 0;
   }
 
   void fly() override {

@@ -103,7 +103,7 @@ REGISTER(BAI_魔法闪耀根子弹ai);
 /// A wave. It washes over everything at water level, until it meets a tall obstacle or the shore.
 class BAI_深海巨尸子弹ai final : public StraightShot {
  public:
-  BAI_深海巨尸子弹ai() : StraightShot({钝伤, 物理, 直线弹药}, {}, on_the_ground) {}
+  BAI_深海巨尸子弹ai() : StraightShot({钝伤, 物理, 直线弹药}, {}, heights::on_the_ground) {}
 
  private:
   void fly() override {

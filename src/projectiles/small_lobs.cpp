@@ -42,7 +42,7 @@ class BAI_玉米投手子弹1ai final : public Morsel {
     Morsel::strike(victim);
     if (victim.特性_非实体单位 || victim.特性_免疫负面效果 || victim.判断_Boss) return;
     输出::输出_状态(victim.object(), "眩晕", 5);
-    attach_overlay(物体_BUFF, victim, stature(victim) * 2);
+    attach_overlay(物体_BUFF, victim, victim.stature() * 2);
   }
 };
 REGISTER(BAI_玉米投手子弹1ai);

@@ -1,7 +1,6 @@
 // Straight shots that leave a status on their victim.
 
 #include "core/effects.h"
-#include "core/overlay.h"
 #include "core/rows.h"
 #include "projectiles/straight_shot.h"
 
@@ -17,16 +16,10 @@ class ColdShot : public StraightShot {
 
   /// Wounds the victim. Returns whether the status then gets through to it.
   bool wound_and_penetrate(Unit& victim) const {
-    const bool from_behind = behind_shield_of(victim);
+    const bool from_behind = wears(victim, Armour::front) && stands_behind(object(), victim);
     wound(victim);
     const bool insulated = armoured(victim) && victim.防具_特性_免疫冰冻 && !from_behind;
     return !insulated && !victim.特性_免疫冰冻 && !victim.特性_免疫负面效果;
-  }
-
- private:
-  bool behind_shield_of(const Unit& unit) const {
-    const float ahead = object().position().x - unit.object().position().x;
-    return unit.防具_特性_仅前端保护 && unit.判断_当前方向 != 0 && ahead * unit.判断_当前方向 <= 0;
   }
 };
 
@@ -93,9 +86,7 @@ class BAI_冰花子弹ai final : public ColdShot {
 
   void freeze(Unit& unit) const {
     chill(unit, 音效_冰冻, 8);
-    show_overlay(物体_BUFF, unit);
-    输出::输出_状态(unit.object(), "冻结", 4);
-    输出::输出_状态(unit.object(), "冰封", 4);
+    encase_in_ice(unit, 4, 物体_BUFF);
     flash(unit.object());
   }
 };
@@ -111,7 +102,7 @@ class MarkingShot : public StraightShot {
 
   void mark(Unit& victim, Name status) const {
     give_status(victim,
-                {.status = status, .seconds = status_seconds, .overlay = 物体_BUFF, .height = stature(victim) + 0.5f});
+                {.status = status, .seconds = status_seconds, .overlay = 物体_BUFF, .height = victim.stature() + 0.5f});
   }
 };
 

@@ -7,7 +7,7 @@ namespace lawn {
 /// A shot that hurts the enemies it touches, as a rule for one of its hits each.
 class StraightShot : public Projectile {
  protected:
-  StraightShot(DamageKind kind, const ShotLook& look = {}, CollisionSet victims = at_shot_height)
+  StraightShot(DamageKind kind, const ShotLook& look = {}, CollisionSet victims = heights::tall)
       : Projectile(look), kind_(kind), victims_(victims) {}
 
   virtual bool 判断_目标判断(const Unit& data) const { return is_enemy(data, victims_); }

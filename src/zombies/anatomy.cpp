@@ -49,6 +49,10 @@ void Anatomy::declare_slots(Profile& profile) const {
   }
 }
 
+Anatomy scarred_brute(float head_height) {
+  return {.scarred = "头部", .limbs = {limb::head(head_height).on({{"头部", -1}, gone("嘴")})}, .bleed = 60};
+}
+
 Data_掉落物主属性* shed(const Unit& unit, Template part, const PartDrop& from) {
   return unit.无尽创建 ? nullptr : drop_part(unit, part, from);
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/debris.h"
-#include "core/hit.h"
 #include "core/profile.h"
 
 namespace lawn {
@@ -80,6 +79,9 @@ struct Anatomy {
 
   void declare_slots(Profile& profile) const;
 };
+
+/// A heavyweight: its head shows its wounds and is all that it loses.
+Anatomy scarred_brute(float head_height);
 
 /// Lets a part fall off a unit, unless a restored run is only catching up with what the unit had lost.
 Data_掉落物主属性* shed(const Unit& unit, Template part, const PartDrop& from);

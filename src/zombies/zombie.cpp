@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "core/hit.h"
 #include "core/rivals.h"
 #include "core/wear.h"
 
@@ -62,7 +61,7 @@ void Zombie::lose_limbs(int highest_tier) {
 void Zombie::show_scars() {
   const int lowest_band = anatomy_->first_limb_tier();
   if (tier() > lowest_band && wear_stage(unit()) != lowest_band) return;
-  wear_both_ways(unit(), [&](int look) { armature().set_display(anatomy_->scarred, look); });
+  show_health(unit(), {anatomy_->scarred});
 }
 
 void Zombie::lose(const Limb& limb) {
@@ -132,7 +131,7 @@ void Zombie::advance(float factor) { object().translate({facing() * unit().移�
 
 void Zombie::gnaw(float factor) {
   Unit& victim = *target();
-  输出::输出_伤害(object(), victim.object(), modified_damage() * factor * attack_dt(), {切割, 物理, 啃食近战});
+  输出::输出_伤害(object(), victim.object(), modified_damage() * factor * attack_dt(), bite_kind);
   if (!victim.alive()) play_random(音效_吞噬);
 }
 
@@ -142,17 +141,9 @@ void Zombie::strike() {
 }
 
 Unit* Zombie::conjure(Template kind) const {
-  Object* made = instantiate(kind, unit().position());
-  Unit* ally = made ? made->get<Unit>() : nullptr;
-  if (!ally) return nullptr;
-  ally->判断_阵营 = unit().判断_阵营;
-  ally->判断_前进方向 = unit().判断_前进方向;
-  ally->判断_当前方向 = facing();
+  Unit* ally = unit().spawn_ally(kind, unit().position());
+  if (ally) ally->判断_当前方向 = facing();
   return ally;
-}
-
-void Zombie::recharge() {
-  if (!charged()) unit().攻击_间隔 += attack_dt();
 }
 
 void Zombie::行动_动画更新() {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/actor.h"
+#include "core/hit.h"
 #include "zombies/anatomy.h"
 
 namespace lawn {
@@ -21,7 +22,11 @@ struct Family {
 /// Whom a zombie goes for, unless its class says otherwise.
 inline constexpr TargetTest within_bite{.side = Side::ahead_or_touching, .measure = Measure::to_edge};
 
-/// The same test, with a reach in world units.
+/// The same test for what is heavy enough to flatten the prone too.
+inline constexpr TargetTest within_crush{
+    .heights = heights::upright_or_prone, .side = within_bite.side, .measure = within_bite.measure};
+
+/// The bite's test, with a reach in world units.
 constexpr TargetTest within_reach(float reach) {
   return {.side = within_bite.side, .measure = within_bite.measure, .reach = reach};
 }
@@ -117,10 +122,6 @@ class Zombie : public Actor {
 
   /// Makes a unit where it stands, on its side and heading its way. Null if the template is unset or no unit's.
   Unit* conjure(Template kind) const;
-
-  /// Runs the cooldown that the record keeps in `攻击_间隔`.
-  void recharge();
-  bool charged() const { return unit().攻击_间隔 >= unit().攻击_间隔上限; }
 
  private:
   void show_scars();

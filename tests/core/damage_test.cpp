@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/hit.h"
 #include "tests/support/battle_test.h"
 
 namespace lawn {
 namespace {
 
 constexpr DamageKind pea{钝伤, 物理, 直线弹药};
-constexpr DamageKind bite{切割, 物理, 啃食近战};
 
 class DamageTest : public BattleTest {
  protected:
@@ -127,7 +127,7 @@ TEST_F(DamageTest, ParticularDefences) {
   Ref<Unit> nut = dummy_plant(3, 0);
   nut->标签 = "宇宙坚果";
   nut->宇宙能量_当前值 = 2;
-  hurt(nut, 1000, bite);
+  hurt(nut, 1000, bite_kind);
   hurt(nut, 999);
   hurt(nut, 1000);
   EXPECT_EQ(lost_health(nut), 1999);
@@ -159,7 +159,7 @@ TEST_F(DamageTest, ThornsPrickTheAttackerAndTheFirstEnemyOfTheRowFourTimesASecon
   biter->攻击_伤害值 = 100;
   run_frames(1);
   for (int frame = 0; frame < 20; ++frame) {
-    输出::输出_伤害(biter->object(), thorn->object(), 1, bite);
+    输出::输出_伤害(biter->object(), thorn->object(), 1, bite_kind);
     run_frames(1);
   }
   EXPECT_EQ(lost_health(biter), 2 * 25);
@@ -170,11 +170,11 @@ TEST_F(DamageTest, ThornsPrickTheAttackerAndTheFirstEnemyOfTheRowFourTimesASecon
 TEST_F(DamageTest, OnlyTheKillingBiteCounts) {
   Ref<Unit> plant = dummy_plant(3, 0);
   plant->生命值_当前值 = 10;
-  hurt(plant, 9, bite);
+  hurt(plant, 9, bite_kind);
   hurt(dummy_zombie(3, 0), dummy_health);
   EXPECT_THAT(level().bitten_camps, testing::IsEmpty());
-  hurt(plant, 1, bite);
-  hurt(plant, 1, bite);
+  hurt(plant, 1, bite_kind);
+  hurt(plant, 1, bite_kind);
   EXPECT_THAT(level().bitten_camps, testing::ElementsAre(1));
 }
 
@@ -185,7 +185,7 @@ TEST_F(DamageTest, ASunflowerShedsSunForTheZombiePlayerAndTheRestAtItsDeath) {
   flower->种族_向日葵 = true;
   run_frames(1);
   for (int i = 0; i < 3; ++i) {
-    输出::输出_伤害(zombie->object(), flower->object(), 1, bite);
+    输出::输出_伤害(zombie->object(), flower->object(), 1, bite_kind);
     flash(flower->object());
   }
   EXPECT_EQ(flower->阳光剩余数, 180);

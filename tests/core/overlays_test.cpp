@@ -1,8 +1,10 @@
-#include "core/active_overlays.h"
 #include "core/hit.h"
 #include "core/keys.h"
+#include "core/lanes.h"
 #include "core/overlay.h"
 #include "core/roles.h"
+#include "core/soul_orb.h"
+#include "core/vortex.h"
 #include "tests/support/battle_test.h"
 
 namespace lawn {

@@ -16,7 +16,7 @@ constexpr Color black{0, 0, 0};
 
 Rgb rgb(const Screenshot& shot, int x, int y) { return {shot.at(x, y).r, shot.at(x, y).g, shot.at(x, y).b}; }
 
-class Drawing : public EngineTest {
+class DrawingTest : public EngineTest {
  protected:
   /// The marks, kept in the red channel, of what is drawn, from back to front.
   static std::string marks() {
@@ -28,7 +28,7 @@ class Drawing : public EngineTest {
   }
 };
 
-TEST_F(Drawing, GroupsSortAsOneAndOnlyWhatHasStartedShows) {
+TEST_F(DrawingTest, GroupsSortAsOneAndOnlyWhatHasStartedShows) {
   author(R"(
 base mark:
   SpriteRenderer: {size: 1, order: $(order), color: [$(mark), 0, 0]}
@@ -57,7 +57,7 @@ Marks:
   EXPECT_EQ(marks(), "2416");
 }
 
-TEST_F(Drawing, ATouchLandsOnWhatIsDrawnThereOnEveryScreen) {
+TEST_F(DrawingTest, ATouchLandsOnWhatIsDrawnThereOnEveryScreen) {
   author(R"(
 scene field:
   children:

@@ -104,15 +104,13 @@ TEST_F(WorldTest, DestructionCascadesWithinTheFrameAndEmptiesEveryReference) {
   run_seconds(1);
 }
 
-TEST_F(WorldTest, TimersKeepTheirPeriodWithoutDriftAndCanBeCancelled) {
+TEST_F(WorldTest, TimersKeepTheirPeriodWithoutDrift) {
   Probe& a = probe("a");
   std::vector<std::uint64_t> frames;
   int resumed = 0;
   a.every(0.5f, 0.1f, [&] { frames.push_back(world().frame()); });
   a.run_routine([&] { return ++resumed < 3; });
   run_seconds(100);
-  a.cancel_calls();
-  run_seconds(1);
 
   ASSERT_EQ(frames.size(), 996u);
   EXPECT_EQ(frames.front(), 30u);

@@ -17,11 +17,6 @@ class CellTest : public LevelTest {
   static CardSetup bean(const std::string& flag) {
     return {"bean", 100, "种植_地面单位: false, 种植_普通: false, " + flag + ": true", "种植判断_普通: false"};
   }
-
-  void fight(const Setup& setup) {
-    open(setup);
-    start_battle();
-  }
 };
 
 TEST_F(CellTest, WhatMayFollowWhatOnOneCell) {

@@ -7,10 +7,7 @@ namespace {
 /// Plays the shipped cards of the melee and instant plants.
 class MeleeCardTest : public LevelTest {
  protected:
-  void new_battle(std::string children = "") {
-    open({.cards = {{"any"}}, .children = std::move(children)});
-    start_battle();
-  }
+  void fight_among(std::string children) { fight({.cards = {{"any"}}, .children = std::move(children)}); }
 };
 
 TEST_F(MeleeCardTest, EachGoesOnWhatItIsFor) {
@@ -29,7 +26,7 @@ TEST_F(MeleeCardTest, EachGoesOnWhatItIsFor) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.second.str() + " on " + test.first.str());
-    new_battle();
+    fight();
     ASSERT_TRUE(play_shipped(test.first, 3, 3));
     EXPECT_EQ(play_shipped(test.second, 3, 3), test.accepted);
     EXPECT_EQ(units(test.first).size(), test.firsts_left);
@@ -37,7 +34,7 @@ TEST_F(MeleeCardTest, EachGoesOnWhatItIsFor) {
 }
 
 TEST_F(MeleeCardTest, TheDevourerClearsAGravestoneSoThatItsCellCanBePlanted) {
-  new_battle("碑: {extends: grave, with: {row: 3, column: 3}}");
+  fight_among("碑: {extends: grave, with: {row: 3, column: 3}}");
   EXPECT_FALSE(play_shipped("向日葵", 3, 3));
   ASSERT_TRUE(play_shipped("墓碑吞噬者", 3, 3));
   run_seconds(5);
@@ -48,7 +45,7 @@ TEST_F(MeleeCardTest, ALeaperThatWasSavedAwayFromItsLilyComesBackOntoIt) {
   const std::string pool = "水路: {extends: water_lane, with: {first_row: 3, last_row: 3}}";
   for (const Name tag : std::initializer_list<Name>{"玉米狗", "窝瓜"}) {
     SCOPED_TRACE(tag.view());
-    new_battle(pool);
+    fight_among(pool);
     const Vec2 home = cell(3, 3).planting_point();
     instantiate(unit_template("睡莲"), home);
     Unit* leaper = instantiate<Unit>(unit_template(tag), home);
@@ -56,7 +53,7 @@ TEST_F(MeleeCardTest, ALeaperThatWasSavedAwayFromItsLilyComesBackOntoIt) {
     leaper->object().translate({0, 2.5f});
     scene_save.save();
 
-    new_battle(pool);
+    fight_among(pool);
     scene_save.restore();
     run_seconds(1);
     ASSERT_EQ(units(tag).size(), 1u);

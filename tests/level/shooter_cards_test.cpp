@@ -4,13 +4,7 @@ namespace lawn {
 namespace {
 
 /// Plays the shipped cards of the plants that shoot.
-class ShooterCardTest : public LevelTest {
- protected:
-  void new_battle() {
-    open({.cards = {{"any"}}});
-    start_battle();
-  }
-};
+using ShooterCardTest = LevelTest;
 
 TEST_F(ShooterCardTest, AnUpgradeReplacesThePlantThatItsCardNamesAndGoesNowhereElse) {
   struct Case {
@@ -24,7 +18,7 @@ TEST_F(ShooterCardTest, AnUpgradeReplacesThePlantThatItsCardNamesAndGoesNowhereE
   };
   for (const auto& [upgrade, base, wrong_base] : cases) {
     SCOPED_TRACE(upgrade.view());
-    new_battle();
+    fight();
     ASSERT_TRUE(play_shipped(base, 1, 1) && play_shipped(wrong_base, 2, 1));
     EXPECT_FALSE(play_shipped(upgrade, 2, 1));
     EXPECT_FALSE(play_shipped(upgrade, 3, 1));
@@ -35,7 +29,7 @@ TEST_F(ShooterCardTest, AnUpgradeReplacesThePlantThatItsCardNamesAndGoesNowhereE
 }
 
 TEST_F(ShooterCardTest, TheShiningRootNeedsFiveMagicNeighbours) {
-  new_battle();
+  fight();
   ASSERT_TRUE(play_shipped("魔法柠檬", 2, 2) && play_shipped("魔法玫瑰", 2, 3) && play_shipped("魔法莲蓬", 2, 4));
   ASSERT_TRUE(play_shipped("魔法书叶", 4, 2) && play_shipped("魔法柠檬", 3, 5));
   EXPECT_FALSE(play_shipped("魔法闪耀根", 3, 3));
@@ -44,14 +38,14 @@ TEST_F(ShooterCardTest, TheShiningRootNeedsFiveMagicNeighbours) {
 }
 
 TEST_F(ShooterCardTest, TheGuardServesOnlyBesideAKing) {
-  new_battle();
+  fight();
   ASSERT_TRUE(play_shipped("国王菇", 3, 3));
   EXPECT_FALSE(play_shipped("侍卫菇", 3, 5));
   EXPECT_TRUE(play_shipped("侍卫菇", 2, 4));
 }
 
 TEST_F(ShooterCardTest, ACopiedPineConeHoldsItsCellAndLeavesTheShellAlone) {
-  new_battle();
+  fight();
   ASSERT_TRUE(play_shipped("坚果墙", 2, 4) && play_shipped("南瓜罩", 2, 4) && play_shipped("复制松果", 3, 3));
   run_seconds(3);
   EXPECT_EQ(units("复制松果").size(), 2u);

@@ -10,8 +10,7 @@ class SpawnerTest : public LevelTest {
  protected:
   void fight(Setup setup) {
     setup.waves += ", 初始出兵时间: 5, 每波时间: 20";
-    open(setup);
-    start_battle();
+    LevelTest::fight(setup);
   }
   bool reach_wave(int wave, float seconds) {
     return run_until([wave] { return spawner().波数 == wave && !spawner().出兵状态; }, seconds);

@@ -7,11 +7,6 @@ namespace {
 /// Plays the shipped cards of the supporting plants on one cell.
 class SupportCardTest : public LevelTest {
  protected:
-  void new_battle() {
-    open({.cards = {{"any"}}});
-    start_battle();
-  }
-
   bool accepts(Name tag) { return play_shipped(tag, 3, 3); }
 };
 
@@ -29,14 +24,14 @@ TEST_F(SupportCardTest, EachGoesOnWhatItIsFor) {
       {"豌豆田", "全息花圈", false},  {"鲜血花圈", "彼岸花", true},        {"贪食茄贡品", "坚果墙", false},
   };
   for (const Case& test : cases) {
-    new_battle();
+    fight();
     ASSERT_TRUE(accepts(test.first));
     EXPECT_EQ(accepts(test.second), test.accepted) << test.second << " on " << test.first;
   }
 }
 
 TEST_F(SupportCardTest, ABlastCardOnTheTreeSwapsACoconutAndPlantsNothing) {
-  new_battle();
+  fight();
   ASSERT_TRUE(accepts("燃爆椰子树"));
   int& coconuts = units("燃爆椰子树").at(0)->object().get<CoconutBearer>()->coconuts();
   coconuts = 0;
@@ -49,7 +44,7 @@ TEST_F(SupportCardTest, ABlastCardOnTheTreeSwapsACoconutAndPlantsNothing) {
 }
 
 TEST_F(SupportCardTest, ALilyGoesOnWaterOnlyAndCarriesAPlantAndItsShell) {
-  new_battle();
+  fight();
   EXPECT_FALSE(accepts("睡莲"));
   cell(3, 3).格子类型_地面可放置 = false;
   cell(3, 3).格子类型_水中可放置 = true;
@@ -62,7 +57,7 @@ TEST_F(SupportCardTest, ALilyGoesOnWaterOnlyAndCarriesAPlantAndItsShell) {
 }
 
 TEST_F(SupportCardTest, AnAnimalPlantedOnATributeStillCompletesTheOffering) {
-  new_battle();
+  fight();
   ASSERT_TRUE(play_shipped("贪食茄贡品", 2, 2));
   ASSERT_TRUE(play_shipped("荆棘剑龙", 2, 2));
   for (const int row : {2, 4, 3}) {

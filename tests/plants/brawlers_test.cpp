@@ -14,12 +14,6 @@ class BrawlerTest : public ShooterTest {
   /// What the first frame in which a unit is hurt costs it.
   float first_blow(const Ref<Unit>& victim) { return gets_hurt(victim, 5) ? lost_health(victim) : 0; }
 
-  Ref<Unit> pushable_zombie(int row, float x) {
-    const Ref<Unit> zombie = dummy_zombie(row, x);
-    zombie->移动_移动速度 = 1;
-    return zombie;
-  }
-
   static int entries_in_row(int row, const Unit* unit) {
     return gather_row(row).count([unit](const Unit& other) { return &other == unit; });
   }
@@ -201,8 +195,8 @@ TEST_F(BrawlerTest, KnightPeaShootsFromAfarAndBashesUpClose) {
   const Ref<Unit> knight = ready_plant("骑士豌豆");
   dummy_zombie(3, 9);
   EXPECT_EQ(catch_shots(1).at(0).record.移动_移动速度, 16);
-  const Ref<Unit> light = pushable_zombie(3, 2);
-  const Ref<Unit> heavy = pushable_zombie(3, 3);
+  const Ref<Unit> light = loose_zombie(3, 2);
+  const Ref<Unit> heavy = loose_zombie(3, 3);
   heavy->判断_体型 = 3;
   ASSERT_TRUE(reaches_state(knight, "dj", 10));
   ASSERT_TRUE(gets_hurt(heavy, 1));
@@ -214,7 +208,7 @@ TEST_F(BrawlerTest, KnightPeaShootsFromAfarAndBashesUpClose) {
 TEST_F(BrawlerTest, RogueFlowerPlaysAllThreeTricks) {
   const Ref<Unit> rogue = ready_plant("无赖花");
   rogue->object().get<SkilledBrawler>()->技能_间隔上限 = 0;
-  const Ref<Unit> zombie = pushable_zombie(3, 2);
+  const Ref<Unit> zombie = loose_zombie(3, 2);
   const Vec2 spot = zombie->position();
   std::set<float> pushes;
   bool blinded = false;

@@ -14,13 +14,8 @@ class InstantPlantTest : public BattleTest {
     EXPECT_TRUE(run_until([&] { return !unit; }, seconds));
   }
 
-  Ref<Unit> walker(int row, float x) {
-    const Ref<Unit> zombie = dummy_zombie(row, x);
-    zombie->移动_移动速度 = 1;
-    return zombie;
-  }
   Ref<Unit> armoured_zombie(int row, float x) {
-    const Ref<Unit> zombie = walker(row, x);
+    const Ref<Unit> zombie = loose_zombie(row, x);
     zombie->防具_名称 = "铁桶";
     zombie->防具_特性_金属 = true;
     zombie->防具_上限值 = zombie->防具_当前值 = 5000;
@@ -29,8 +24,8 @@ class InstantPlantTest : public BattleTest {
 };
 
 TEST_F(InstantPlantTest, TheCherryBlastsArmourAndBodyInThreeRowsButNothingUnderground) {
-  const auto armoured = armoured_zombie(2, -3), flyer = walker(4, 3), digger = walker(3, 1);
-  const auto too_far = walker(3, 5), other_row = walker(5, 0), neighbour = dummy_plant(3, -2.5f);
+  const auto armoured = armoured_zombie(2, -3), flyer = loose_zombie(4, 3), digger = loose_zombie(3, 1);
+  const auto too_far = loose_zombie(3, 5), other_row = loose_zombie(5, 0), neighbour = dummy_plant(3, -2.5f);
   flyer->判断_碰撞类型 = 飞行;
   digger->判断_碰撞类型 = 地底;
   set_off("樱桃炸弹");
@@ -45,7 +40,8 @@ TEST_F(InstantPlantTest, TheGreatBlastsBacklashHitsBothCampsExceptInVersus) {
     use_lawn("lawn");
     level().模式_PVP = versus;
     battle().游戏属性_白天 = false;
-    const auto near = walker(3, 2), far = walker(1, 8), neighbour = dummy_plant(2, 0), mushroom = dummy_plant(4, 0);
+    const auto near = loose_zombie(3, 2), far = loose_zombie(1, 8), neighbour = dummy_plant(2, 0),
+               mushroom = dummy_plant(4, 0);
     mushroom->种族_蘑菇 = true;
     set_off("毁灭菇");
     EXPECT_EQ(lost_health(near), versus ? 1800 : 3600);
@@ -59,7 +55,7 @@ TEST_F(InstantPlantTest, ByDayAMushroomWaitsToBeWokenAndDiesQuietlyInItsSleep) {
   for (const Name tag : std::initializer_list<Name>{"毁灭菇", "寒冰菇", "毒爆菇"}) {
     SCOPED_TRACE(tag.view());
     use_lawn("lawn");
-    const auto zombie = walker(3, 2), eaten = place(tag, 2, 0), woken = place(tag, 3, 0);
+    const auto zombie = loose_zombie(3, 2), eaten = place(tag, 2, 0), woken = place(tag, 3, 0);
     run_seconds(3);
     eaten->生命值_当前值 = 0;
     expect_gone(eaten, 0.05f);
@@ -71,7 +67,7 @@ TEST_F(InstantPlantTest, ByDayAMushroomWaitsToBeWokenAndDiesQuietlyInItsSleep) {
 }
 
 TEST_F(InstantPlantTest, TheIceFreezesTheLivingChillsMachinesAndSparesMetal) {
-  const auto living = walker(1, 12), machine = walker(5, -9), metal = walker(3, 2);
+  const auto living = loose_zombie(1, 12), machine = loose_zombie(5, -9), metal = loose_zombie(3, 2);
   machine->判断_生物 = false;
   metal->特性_金属 = true;
   const auto ice = place("寒冰菇", 3, 0);
@@ -96,7 +92,7 @@ TEST_F(InstantPlantTest, TheExperimentalPoisonBlastNeedsNoCoffeeAndIgnoresArmour
 }
 
 TEST_F(InstantPlantTest, TheOtherShoreFlowerCursesTheLawnOnlyIfAWreathHoldsIt) {
-  const auto fresh = walker(1, 10), cursed = walker(5, 10), neighbour = dummy_plant(2, 0);
+  const auto fresh = loose_zombie(1, 10), cursed = loose_zombie(5, 10), neighbour = dummy_plant(2, 0);
   const auto picked = place("彼岸花", 3, 0);
   picked->生命值_当前值 = 0;
   expect_gone(picked, 0.05f);
@@ -125,7 +121,8 @@ TEST_F(InstantPlantTest, TheBerryDragsMetalIntoItsOwnRow) {
 }
 
 TEST_F(InstantPlantTest, TheBlackHoleSwallowsTheWalkersOfItsRowEvenIfItIsKilled) {
-  const auto ahead = armoured_zombie(3, 5), behind = walker(3, -4), boss = walker(3, 3), beside = walker(2, 1);
+  const auto ahead = armoured_zombie(3, 5), behind = loose_zombie(3, -4), boss = loose_zombie(3, 3),
+             beside = loose_zombie(2, 1);
   ahead->特征_无敌 = true;
   boss->判断_Boss = true;
   const auto melon = place("黑洞瓜", 3, 0);
@@ -138,7 +135,7 @@ TEST_F(InstantPlantTest, TheBlackHoleSwallowsTheWalkersOfItsRowEvenIfItIsKilled)
 }
 
 TEST_F(InstantPlantTest, TheCloverLightsAllAheadButPushesNoMachine) {
-  const auto ahead = walker(1, 2), machine = walker(5, 2), behind = walker(3, -1);
+  const auto ahead = loose_zombie(1, 2), machine = loose_zombie(5, 2), behind = loose_zombie(3, -1);
   machine->判断_机械 = true;
   set_off("三叶草");
   EXPECT_GT(ahead->position().x, 3);
@@ -150,7 +147,7 @@ TEST_F(InstantPlantTest, TheCloverLightsAllAheadButPushesNoMachine) {
 
 TEST_F(InstantPlantTest, AMineIsHarmlessUntilArmedAndThenBlowsUpUnderAWalker) {
   const auto eaten = place("土豆地雷", 1, 0), mine = place("土豆地雷", 3, 0);
-  const auto eater = walker(1, 1), follower = walker(3, 2.2f), balloon = walker(3, 0);
+  const auto eater = loose_zombie(1, 1), follower = loose_zombie(3, 2.2f), balloon = loose_zombie(3, 0);
   balloon->判断_碰撞类型 = 低空;
   run_seconds(10);
   eaten->生命值_当前值 = 0;
@@ -159,7 +156,7 @@ TEST_F(InstantPlantTest, AMineIsHarmlessUntilArmedAndThenBlowsUpUnderAWalker) {
   EXPECT_EQ(lost_health(eater), 0);
   ASSERT_EQ(mine->状态机_状态, "stand_tz");
 
-  const auto digger = walker(3, 1);
+  const auto digger = loose_zombie(3, 1);
   digger->判断_碰撞类型 = 地底;
   afflict(follower, "冰冻", 10);
   expect_gone(mine);
@@ -170,7 +167,7 @@ TEST_F(InstantPlantTest, AMineIsHarmlessUntilArmedAndThenBlowsUpUnderAWalker) {
 }
 
 TEST_F(InstantPlantTest, AMineKilledWhileRisingStillExplodes) {
-  const auto mine = place("土豆地雷", 3, 0), zombie = walker(3, 2.2f);
+  const auto mine = place("土豆地雷", 3, 0), zombie = loose_zombie(3, 2.2f);
   ASSERT_TRUE(run_until([&] { return mine->状态机_状态 == "tz"; }, 15));
   mine->生命值_当前值 = 0;
   expect_gone(mine);
@@ -178,7 +175,8 @@ TEST_F(InstantPlantTest, AMineKilledWhileRisingStillExplodes) {
 }
 
 TEST_F(InstantPlantTest, TheNestMelonTurnsToTheNearestAndFollowsItThroughTheAir) {
-  const auto ahead = walker(3, 3.5f), behind = walker(3, -3), giant = walker(3, -5.5f), melon = place("窝瓜", 3, 0);
+  const auto ahead = loose_zombie(3, 3.5f), behind = loose_zombie(3, -3), giant = loose_zombie(3, -5.5f),
+             melon = place("窝瓜", 3, 0);
   giant->判断_体型 = 3;
   ASSERT_TRUE(run_until([&] { return melon->判断_碰撞类型 == 飞行; }, 2));
   EXPECT_EQ(melon->判断_当前方向, -1);

@@ -43,13 +43,6 @@ class ShooterTest : public BattleTest {
         seconds);
     return fired;
   }
-
-  bool reaches_state(const Ref<Unit>& unit, Name state, float seconds) {
-    return run_until([&] { return unit->状态机_状态 == state; }, seconds);
-  }
-  bool gets_hurt(const Ref<Unit>& unit, float seconds) {
-    return run_until([&] { return lost_health(unit) > 0; }, seconds);
-  }
 };
 
 }  // namespace lawn

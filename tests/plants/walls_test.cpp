@@ -1,3 +1,4 @@
+#include "core/hit.h"
 #include "core/keys.h"
 #include "core/pickup.h"
 #include "plants/support/soul_light.h"
@@ -5,8 +6,6 @@
 
 namespace lawn {
 namespace {
-
-constexpr DamageKind bite{切割, 物理, 啃食近战};
 
 class WallTest : public BattleTest {
  protected:
@@ -49,7 +48,7 @@ TEST_F(WallTest, ANutFlinchesFromBitesOnlyAndItsFaceNeverHeals) {
   EXPECT_GT(nut->Data_Arm->time_scale, 0);
   look_at_health(nut, 1, "身体1");
   EXPECT_EQ(nut->Data_Arm->display("左眼"), 2);
-  hurt(nut, 1, bite);
+  hurt(nut, 1, bite_kind);
   run_seconds(0.45f);
   EXPECT_EQ(nut->Data_Arm->time_scale, 0);
   run_seconds(0.1f);
@@ -81,10 +80,10 @@ TEST_F(WallTest, OnlyTheKillingBiteOfASusceptibleEaterIsSilenced) {
   const Ref<Unit> early = dummy_zombie(3, 1), immune = dummy_zombie(3, 1);
   const Ref<Unit> eater = dummy_zombie(3, 1), late = dummy_zombie(3, 1);
   immune->特性_免疫食物中毒 = true;
-  输出::输出_伤害(early->object(), apple->object(), 1, bite);
+  输出::输出_伤害(early->object(), apple->object(), 1, bite_kind);
   输出::输出_伤害(early->object(), apple->object(), 999, {钝伤, 物理, 直线弹药});
   for (Unit* biter : {immune.get(), eater.get(), late.get()})
-    输出::输出_伤害(biter->object(), apple->object(), 1, bite);
+    输出::输出_伤害(biter->object(), apple->object(), 1, bite_kind);
   for (Unit* biter : {early.get(), immune.get(), eater.get(), late.get()}) {
     EXPECT_EQ(biter->状态_沉默苹果沉默 > 0, biter == eater.get());
   }

@@ -64,16 +64,16 @@ Ref<Unit> BattleTest::place(Name tag, int row, float x) {
   return unit;
 }
 
+Ref<Unit> BattleTest::loose_zombie(int row, float x) {
+  const Ref<Unit> zombie = dummy_zombie(row, x);
+  zombie->移动_移动速度 = 1;
+  return zombie;
+}
+
 void BattleTest::hurt(Unit* victim, float damage, DamageKind kind, bool pierces_armour) {
   Object& attacker = make("test_attacker", victim->position() + Vec2{victim->判断_当前方向, 0});
   输出::输出_伤害(attacker, victim->object(), damage, kind, pierces_armour);
   attacker.destroy();
-}
-
-std::vector<Unit*> BattleTest::units(Name tag) {
-  std::vector<Unit*> found = world().find_all<Unit>();
-  std::erase_if(found, [tag](const Unit* unit) { return unit->标签 != tag; });
-  return found;
 }
 
 std::vector<Object*> BattleTest::instances(Name path) {

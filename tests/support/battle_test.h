@@ -5,6 +5,7 @@
 #include "core/battle.h"
 #include "core/battle_state.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/units.h"
 
 namespace lawn {
 
@@ -54,13 +55,25 @@ class BattleTest : public EngineTest {
   Ref<Unit> dummy_plant(int row, float x) { return place("dummy_plant", row, x); }
   Ref<Unit> dummy_zombie(int row, float x) { return place("dummy_zombie", row, x); }
 
+  /// A dummy that has a speed, and so can be pushed and pulled.
+  Ref<Unit> loose_zombie(int row, float x);
+
   /// Hits a unit as a pea would, or in another way, from in front of it.
   void hurt(Unit* victim, float damage, DamageKind kind = {钝伤, 物理, 直线弹药}, bool pierces_armour = false);
   static void afflict(Unit* unit, Name status, float seconds) { 输出::输出_状态(unit->object(), status, seconds); }
 
+  // Each runs until it is so. False if it is not within that time.
+  bool reaches_state(const Ref<Unit>& unit, Name state, float seconds = 15) {
+    return run_until([&] { return unit && unit->状态机_状态 == state; }, seconds);
+  }
+  bool gets_hurt(const Ref<Unit>& unit, float seconds = 15) {
+    return run_until([&] { return lost_health(unit) > 0; }, seconds);
+  }
+  bool vanishes(const Ref<Unit>& unit, float seconds = 15) {
+    return run_until([&] { return !unit; }, seconds);
+  }
+
   static float lost_health(const Unit* unit) { return unit->生命值_上限值 - unit->生命值_当前值; }
-  /// The units with that tag, oldest first.
-  static std::vector<Unit*> units(Name tag);
   /// The instances of a template, oldest first.
   static std::vector<Object*> instances(Name path);
 

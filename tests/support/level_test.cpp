@@ -69,12 +69,6 @@ Data_地图格子& LevelTest::cell(int row, int column) {
   return *world().find(Name(fmt::format("格子{}_{}", row, column)))->get<Data_地图格子>();
 }
 
-std::vector<Unit*> LevelTest::units(Name tag) {
-  std::vector<Unit*> found = world().find_all<Unit>();
-  std::erase_if(found, [tag](const Unit* unit) { return unit->标签 != tag; });
-  return found;
-}
-
 int LevelTest::play(int index, int row, int column) {
   Data_卡槽& card = slot(index);
   card.冷却_当前值 = card.冷却_上限值;

@@ -7,6 +7,7 @@
 #include "level/cell.h"
 #include "level/level_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/units.h"
 
 namespace lawn {
 
@@ -36,13 +37,16 @@ class LevelTest : public EngineTest {
   void open(const Setup& setup);
   /// Picks every card, presses the start button and waits until the battle runs.
   void start_battle();
+  /// Both. By default the bar has one slot, for `play_shipped`.
+  void fight(const Setup& setup = {.cards = {{"any"}}}) {
+    open(setup);
+    start_battle();
+  }
 
   static Data_刷怪器& spawner() { return *Data_刷怪器::GetMannger; }
   static Data_卡槽& offered(int index) { return *cards_under<Data_卡槽>(level().UI_选择卡牌框).at(index); }
   static Data_卡槽& slot(int index) { return *level().UI_卡牌框集.at(index); }
   static Data_地图格子& cell(int row, int column);
-  /// The units with that tag, oldest first.
-  static std::vector<Unit*> units(Name tag);
 
   /// Readies the card of a slot, selects it, clicks a cell and runs a frame. Gives what that cost.
   int play(int index, int row, int column);

@@ -42,7 +42,7 @@ TEST_F(EncounterTest, TheHookHaulsInANutAndHaulsItsThrowerToATallNut) {
     ASSERT_TRUE(gets_hurt(nut));
     EXPECT_EQ(lost_health(nut), 3 * thrower->攻击_伤害值);
     const Vec2 meeting = (wall == "高坚果" ? nut : thrower)->position();
-    ASSERT_TRUE(reaches(thrower, "attack", 1));
+    ASSERT_TRUE(reaches_state(thrower, "attack", 1));
     EXPECT_EQ(nut->position(), meeting);
     EXPECT_EQ(thrower->position(), meeting);
   }
@@ -54,7 +54,7 @@ TEST_F(EncounterTest, TheHookThrowerDoesNotBiteAcrossTheLawnWhenItsMealIsDugUp) 
     use_lawn("lawn");
     const Ref<Unit> meal = place("坚果墙", 3, 6.5f);
     const Ref<Unit> far = place("坚果墙", 3, -11);
-    ASSERT_TRUE(reaches(place("钩索僵尸", 3, 7.2f), "attack"));
+    ASSERT_TRUE(reaches_state(place("钩索僵尸", 3, 7.2f), "attack"));
     run_frames(delay);
     meal->object().destroy();
     run_seconds(1);
@@ -68,7 +68,7 @@ TEST_F(EncounterTest, SpikesBurstACaravansTyres) {
     use_lawn("lawn");
     place(spikes, 3, 4);
     const Ref<Unit> caravan = place("大篷车僵尸", 3, 8);
-    ASSERT_TRUE(reaches(caravan, "stand_bt"));
+    ASSERT_TRUE(reaches_state(caravan, "stand_bt"));
     EXPECT_TRUE(vanishes(caravan, 20));
   }
 }
@@ -76,7 +76,7 @@ TEST_F(EncounterTest, SpikesBurstACaravansTyres) {
 TEST_F(EncounterTest, ThornsBringABalloonDown) {
   place("荆棘射手", 3, -6);
   const Ref<Unit> flyer = place("气球僵尸", 3, 9);
-  ASSERT_TRUE(reaches(flyer, "walk_jp"));
+  ASSERT_TRUE(reaches_state(flyer, "walk_jp"));
   EXPECT_GT(flyer->position().x, -6);
 }
 

@@ -151,7 +151,7 @@ TEST_F(RobotTest, OnlySteelSpikesStopATank) {
   for (const auto& [spikes, stops] : {std::pair{Name("荆棘地刺"), false}, {Name("荆棘钢地刺"), true}}) {
     use_lawn("lawn");
     place(spikes, 3, 4);
-    EXPECT_EQ(reaches(place("Z科技磁暴履带车", 3, 7), "stand_bt"), stops);
+    EXPECT_EQ(reaches_state(place("Z科技磁暴履带车", 3, 7), "stand_bt"), stops);
   }
 }
 

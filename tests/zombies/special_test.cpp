@@ -22,7 +22,7 @@ TEST_F(SpecialZombieTest, PoleVaulterClearsOnePlantAndEatsTheNext) {
   const Ref<Unit> first = dummy_plant(3, 4);
   const Ref<Unit> second = dummy_plant(3, 1.5f);
   const Ref<Unit> vaulter = place("撑杆僵尸", 3, 8);
-  ASSERT_TRUE(reaches(vaulter, "ty", 2.5f));
+  ASSERT_TRUE(reaches_state(vaulter, "ty", 2.5f));
   EXPECT_EQ(vaulter->判断_碰撞类型, 飞行);
   ASSERT_TRUE(gets_hurt(second));
   EXPECT_EQ(vaulter->判断_碰撞类型, 地面);
@@ -41,7 +41,7 @@ TEST_F(SpecialZombieTest, ATallBlockerStopsEveryLeapFromEitherSide) {
       leaper->判断_前进方向 = leaper->判断_当前方向 = heading;
       ASSERT_TRUE(gets_hurt(wall));
       run_seconds(4);
-      reaches(leaper, "stand", 2);  // Between two blows, if it deals any.
+      reaches_state(leaper, "stand", 2);  // Between two blows, if it deals any.
       EXPECT_NEAR(leaper->position().x, -heading * (wall->判断_厚度 + 0.5f), 0.01f);
       EXPECT_EQ(lost_health(behind), 0);
     }
@@ -54,8 +54,8 @@ TEST_F(SpecialZombieTest, NinjaRunsUnseenOverAnObstacleUntilItStrikes) {
   const Ref<Unit> ninja = place("忍者僵尸", 3, 9);
   run_frames(5);
   hurt(ninja, 20);
-  ASSERT_TRUE(reaches(ninja, "jump", 1));
-  ASSERT_TRUE(reaches(ninja, "run", 1));
+  ASSERT_TRUE(reaches_state(ninja, "jump", 1));
+  ASSERT_TRUE(reaches_state(ninja, "run", 1));
   EXPECT_TRUE(ninja->特性_无法被单位检测);
   ASSERT_TRUE(gets_hurt(plant, 3));
   EXPECT_EQ(lost_health(plant), ninja->攻击_伤害值);
@@ -63,7 +63,7 @@ TEST_F(SpecialZombieTest, NinjaRunsUnseenOverAnObstacleUntilItStrikes) {
   EXPECT_EQ(lost_health(nut), 0);
 
   plant->object().destroy();
-  ASSERT_TRUE(reaches(ninja, "walk"));
+  ASSERT_TRUE(reaches_state(ninja, "walk"));
   hurt(ninja, 20);
   EXPECT_EQ(ninja->状态_忍者隐身, 0);
 }
@@ -104,8 +104,8 @@ TEST_F(SpecialZombieTest, HookThrowerWalksOnWhenItsHookKillsTheLastTarget) {
   const Ref<Unit> plant = dummy_plant(3, 1.5f);
   plant->生命值_当前值 = 1;
   const Ref<Unit> thrower = place("钩索僵尸", 3, 9);
-  ASSERT_TRUE(reaches(thrower, "zq"));
-  EXPECT_TRUE(reaches(thrower, "walk", 2));
+  ASSERT_TRUE(reaches_state(thrower, "zq"));
+  EXPECT_TRUE(reaches_state(thrower, "walk", 2));
   EXPECT_FALSE(plant->alive());
 }
 
@@ -128,16 +128,16 @@ TEST_F(SpecialZombieTest, EverySwimmerDivesInAttacksAndClimbsOut) {
     use_lawn("pool_lawn");
     const Ref<Unit> plant = floating_plant(3, 6.5f);
     const Ref<Unit> swimmer = place(tag, 3, 12);
-    ASSERT_TRUE(reaches(swimmer, "xs"));
-    ASSERT_TRUE(reaches(swimmer, "walk_xs"));
+    ASSERT_TRUE(reaches_state(swimmer, "xs"));
+    ASSERT_TRUE(reaches_state(swimmer, "walk_xs"));
     run_frames(3);
     EXPECT_EQ(swimmer->特性_无法被子弹检测, tag == "潜水僵尸");
     ASSERT_TRUE(gets_hurt(plant));
     run_frames(2);
     EXPECT_FALSE(swimmer->特性_无法被子弹检测);
     plant->object().destroy();
-    ASSERT_TRUE(reaches(swimmer, "ql", 45));
-    EXPECT_TRUE(reaches(swimmer, "walk", 2));
+    ASSERT_TRUE(reaches_state(swimmer, "ql", 45));
+    EXPECT_TRUE(reaches_state(swimmer, "walk", 2));
   }
 }
 
@@ -153,25 +153,25 @@ TEST_F(SpecialZombieTest, EelShocksWhatFloatsAroundItAgainAndAgain) {
   EXPECT_EQ(lost_health(behind), lost_health(target));
   EXPECT_EQ(lost_health(ashore), 0);
   fisher->生命值_当前值 = fisher->生命值_临界值;
-  EXPECT_TRUE(reaches(fisher, "death_xs"));
+  EXPECT_TRUE(reaches_state(fisher, "death_xs"));
   EXPECT_EQ(lost_health(target), 2 * 5 * fisher->攻击_伤害值);
 }
 
 TEST_F(SpecialZombieTest, BalloonRisesOverAPlantAndLandsAtTheBaseLine) {
   const Ref<Unit> plant = dummy_plant(3, -6);
   const Ref<Unit> flyer = place("气球僵尸", 3, -3);
-  ASSERT_TRUE(reaches(flyer, "sq"));
+  ASSERT_TRUE(reaches_state(flyer, "sq"));
   EXPECT_EQ(flyer->判断_碰撞类型, 低空);
-  ASSERT_TRUE(reaches(flyer, "walk"));
+  ASSERT_TRUE(reaches_state(flyer, "walk"));
   EXPECT_EQ(flyer->判断_碰撞类型, 飞行);
 
   // Held up over its target, it must fly on as soon as it may.
   flyer->状态_无法移动 = true;
-  ASSERT_TRUE(reaches(flyer, "stand"));
+  ASSERT_TRUE(reaches_state(flyer, "stand"));
   flyer->状态_无法移动 = false;
-  ASSERT_TRUE(reaches(flyer, "jp"));
+  ASSERT_TRUE(reaches_state(flyer, "jp"));
   EXPECT_NEAR(flyer->判断_高度, 0.75f, 0.05f);
-  ASSERT_TRUE(reaches(flyer, "walk_jp"));
+  ASSERT_TRUE(reaches_state(flyer, "walk_jp"));
   EXPECT_EQ(flyer->判断_碰撞类型, 地面);
   EXPECT_EQ(lost_health(plant), 0);
 }
@@ -225,8 +225,8 @@ TEST_F(SpecialZombieTest, SlimesGetUpTwiceUnlessTheyBurn) {
     for (const int falls : {1, 2}) {
       EXPECT_EQ(slime->火色 + slime->蓝色 + slime->白色, tag == "百变史莱姆僵尸");
       hurt(slime, 1000);
-      EXPECT_FALSE(reaches(slime, "fh", 6));
-      ASSERT_TRUE(reaches(slime, "walk", 3));
+      EXPECT_FALSE(reaches_state(slime, "fh", 6));
+      ASSERT_TRUE(reaches_state(slime, "walk", 3));
       EXPECT_EQ(lost_health(slime), 0);
       EXPECT_EQ(slime->Data_Arm->display("头部"), falls);
     }
@@ -329,8 +329,8 @@ TEST_F(SpecialZombieTest, PharaohBlessesThreeAlliesAheadAndShattersOnce) {
   const Ref<Unit> pharaoh = place("法老王僵尸", 3, 6);
   const Ref<Unit> behind = dummy_zombie(3, 9);
   for (const float x : {4.0f, 2.0f, 0.0f, -2.0f}) dummy_zombie(3, x);
-  ASSERT_TRUE(reaches(pharaoh, "attack"));
-  ASSERT_TRUE(reaches(pharaoh, "stand"));
+  ASSERT_TRUE(reaches_state(pharaoh, "attack"));
+  ASSERT_TRUE(reaches_state(pharaoh, "stand"));
   EXPECT_EQ(std::ranges::count_if(units("dummy_zombie"), [](Unit* ally) { return ally->状态_法老王BUFF > 0; }), 3);
   EXPECT_EQ(instances("Tx_特效_法老王Buff").size(), 3u);
   EXPECT_EQ(behind->状态_法老王BUFF, 0);
@@ -360,7 +360,7 @@ TEST_F(SpecialZombieTest, ClownBlowsUpThreeRowsEvenWithoutItsHead) {
   const Ref<Unit> far = dummy_plant(5, 4);
   const Ref<Unit> clown = place("小丑盒子僵尸", 3, 7);
   const float damage = clown->攻击_伤害值;
-  ASSERT_TRUE(reaches(clown, "attack"));
+  ASSERT_TRUE(reaches_state(clown, "attack"));
   clown->生命值_当前值 = clown->生命值_临界值;
   ASSERT_TRUE(vanishes(clown, 3));
   EXPECT_EQ(lost_health(target), damage);
@@ -374,13 +374,13 @@ TEST_F(SpecialZombieTest, CaravanCrushesAgainAfterBeingStoppedAndBurnsAtAQuarter
   const Ref<Unit> caravan = place("大篷车僵尸", 3, 8);
   ASSERT_TRUE(gets_hurt(plant));
   afflict(caravan, "沙子", 1);
-  ASSERT_TRUE(reaches(caravan, "stand", 0.1f));
+  ASSERT_TRUE(reaches_state(caravan, "stand", 0.1f));
   const float crushed = lost_health(plant);
   run_seconds(2);
   EXPECT_NEAR(lost_health(plant) - crushed, caravan->攻击_伤害值, 50);
 
   caravan->生命值_当前值 = caravan->生命值_上限值 / 4;
-  ASSERT_TRUE(reaches(caravan, "death", 0.1f));
+  ASSERT_TRUE(reaches_state(caravan, "death", 0.1f));
   ASSERT_TRUE(vanishes(caravan));
   EXPECT_EQ(instances("Dl_大篷车僵尸_碎片1").size(), 1u);
 }
@@ -404,8 +404,8 @@ TEST_F(SpecialZombieTest, BurstTyresStopACaravanAndTheHundredAndFirstEarnsTheAch
     run_seconds(1);
     caravan->状态机_状态 = "bt";
     const float x = caravan->position().x;
-    ASSERT_TRUE(reaches(caravan, "stand_bt"));
-    ASSERT_TRUE(reaches(caravan, "death", 20));
+    ASSERT_TRUE(reaches_state(caravan, "stand_bt"));
+    ASSERT_TRUE(reaches_state(caravan, "death", 20));
     EXPECT_EQ(caravan->position().x, x);
     EXPECT_EQ(key::成就_钢刺医生_判定.get(), 100);
     EXPECT_EQ(key::成就_钢刺医生.on(), earned);

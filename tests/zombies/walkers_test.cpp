@@ -46,15 +46,15 @@ TEST_F(WalkerTest, FireEnragesAReader) {
     const Ref<Unit> zombie = place(kind.tag, 3, 8);
     run_frames(2);
     hurt(zombie, 1, {元素, 火焰, 直线弹药});
-    ASSERT_TRUE(reaches(zombie, "fn", 0.1f));
+    ASSERT_TRUE(reaches_state(zombie, "fn", 0.1f));
     EXPECT_EQ(instances("Tx_特效_报纸").size(), 1u);
     EXPECT_EQ(pace_of(zombie), 0);
     hurt(zombie, 10);
     EXPECT_EQ(lost_health(zombie), kind.invulnerable ? 0 : 10);
 
-    ASSERT_TRUE(reaches(zombie, "walk_fn"));
+    ASSERT_TRUE(reaches_state(zombie, "walk_fn"));
     EXPECT_NEAR(pace_of(zombie), zombie->移动_移动速度 * kind.speed, 0.1f);
-    ASSERT_TRUE(reaches(zombie, "attack_fn"));
+    ASSERT_TRUE(reaches_state(zombie, "attack_fn"));
     run_seconds(1);
     EXPECT_NEAR(lost_health(plant), zombie->攻击_伤害值 * kind.bite, 20);
   }
@@ -64,13 +64,13 @@ TEST_F(WalkerTest, TheEnragedOfficerRunsIntoGunRangeAndShoots) {
   const Ref<Unit> plant = dummy_plant(3, 0);
   const Ref<Unit> zombie = place("军图僵尸", 3, 6);
   zombie->防具_当前值 = 0;
-  ASSERT_TRUE(reaches(zombie, "walk_fn"));
+  ASSERT_TRUE(reaches_state(zombie, "walk_fn"));
   EXPECT_EQ(zombie->判断_当前目标.get(), plant.get());
   ASSERT_TRUE(gets_hurt(plant));
   EXPECT_EQ(lost_health(plant), zombie->攻击_伤害值 * 5);
   EXPECT_NEAR(zombie->position().x, zombie->攻击_范围 * 2 + plant->判断_厚度, 0.1f);
   plant->object().destroy();
-  EXPECT_TRUE(reaches(zombie, "walk_fn", 0.1f));
+  EXPECT_TRUE(reaches_state(zombie, "walk_fn", 0.1f));
 }
 
 TEST_F(WalkerTest, AShieldBearerThatLosesItsShieldEatsOnWithoutIt) {
@@ -79,8 +79,8 @@ TEST_F(WalkerTest, AShieldBearerThatLosesItsShieldEatsOnWithoutIt) {
     use_lawn("lawn");
     dummy_plant(3, 4);
     const Ref<Unit> zombie = place(tag, 3, 6);
-    EXPECT_TRUE(reaches(zombie, "walk_zl"));
-    ASSERT_TRUE(reaches(zombie, "attack_zl"));
+    EXPECT_TRUE(reaches_state(zombie, "walk_zl"));
+    ASSERT_TRUE(reaches_state(zombie, "attack_zl"));
     zombie->防具_当前值 = 0;
     run_frames(1);
     EXPECT_EQ(zombie->Data_Arm->playing(), "attack0");
@@ -142,14 +142,14 @@ TEST_F(WalkerTest, TheBoxerStepsOverWhatIsLowAndWindsUpOnce) {
   low->判断_碰撞类型 = 低矮;
   const Ref<Unit> plant = dummy_plant(3, 4);
   const Ref<Unit> zombie = place("搏击手僵尸", 3, 7);
-  ASSERT_TRUE(reaches(zombie, "attack_redy"));
-  ASSERT_TRUE(reaches(zombie, "attack"));
+  ASSERT_TRUE(reaches_state(zombie, "attack_redy"));
+  ASSERT_TRUE(reaches_state(zombie, "attack"));
   EXPECT_FALSE(run_until([&] { return zombie->状态机_状态 != Name("attack"); }, 2.4f));
   EXPECT_EQ(lost_health(plant), 6 * zombie->攻击_伤害值);
   EXPECT_EQ(lost_health(low), 0);
   plant->object().destroy();
-  EXPECT_TRUE(reaches(zombie, "stand_redy"));
-  EXPECT_TRUE(reaches(zombie, "walk"));
+  EXPECT_TRUE(reaches_state(zombie, "stand_redy"));
+  EXPECT_TRUE(reaches_state(zombie, "walk"));
 }
 
 TEST_F(WalkerTest, ScarsFollowHealthAndOnlyTheLowestBandRegrowsAHead) {
@@ -187,7 +187,7 @@ TEST_F(WalkerTest, ArmourRingsUnderBlowsAndShotsWhileItLasts) {
 TEST_F(WalkerTest, TheBinScootsUpAndWaitsUntilItIsShotOpen) {
   const Ref<Unit> plant = dummy_plant(3, 2);
   const Ref<Unit> zombie = place("垃圾桶僵尸", 3, 8);
-  ASSERT_TRUE(reaches(zombie, "attack_t", 4));
+  ASSERT_TRUE(reaches_state(zombie, "attack_t", 4));
   zombie->防具_当前值 = zombie->防具_上限值 * 0.26f;
   EXPECT_FALSE(gets_hurt(plant, 3));
 

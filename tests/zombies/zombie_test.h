@@ -8,19 +8,9 @@
 
 namespace lawn {
 
-/// A battle in which a test waits for what a zombie does.
+/// A battle in which a test can count what falls off zombies, and their sounds.
 class ZombieTest : public BattleTest {
  protected:
-  bool reaches(const Ref<Unit>& unit, Name state, float seconds = 15) {
-    return run_until([&] { return unit && unit->状态机_状态 == state; }, seconds);
-  }
-  bool gets_hurt(const Ref<Unit>& unit, float seconds = 15) {
-    return run_until([&] { return lost_health(unit) > 0; }, seconds);
-  }
-  bool vanishes(const Ref<Unit>& unit, float seconds = 15) {
-    return run_until([&] { return !unit; }, seconds);
-  }
-
   static std::size_t fallen_pieces() { return world().find_all<Data_掉落物主属性>().size(); }
   /// How many sounds are playing whose clip's name begins so.
   static int sounds(std::string_view stem) {

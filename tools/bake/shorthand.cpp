@@ -37,9 +37,9 @@ Element shifted(Element shape, double distance) {
   return shape;
 }
 
-class Expander {
+class ShorthandExpander {
  public:
-  Expander(const HouseStyle& style, const std::string& prefix) : style_(style), prefix_(prefix) {}
+  ShorthandExpander(const HouseStyle& style, const std::string& prefix) : style_(style), prefix_(prefix) {}
 
   void expand(Element& element) {
     for (Element& child : element.children) expand(child);
@@ -127,7 +127,7 @@ HouseStyle read_house_style(const Element& root) {
 }
 
 void expand_shorthand(Element& root, const HouseStyle& style, const std::string& prefix) {
-  Expander expander(style, prefix);
+  ShorthandExpander expander(style, prefix);
   expander.expand(root);
   root.children.push_back(std::move(expander.clips));
 }

@@ -64,7 +64,7 @@ bool check(const std::string& folder) {
 
   Content content(folder);
   content.check_all();
-  for (const Name name : content.unused_classes()) fmt::print(stderr, "warning: no content uses {}\n", name);
+  content.check_classes_are_used();
 
   fmt::print("{} templates, {} scenes, {} faults{}\n", content.names("template").size(), content.names("scene").size(),
              content.faults().size(), art_is_sound ? "" : " besides those of the drawings");

@@ -220,16 +220,14 @@ void Content::check_all() {
   for (const auto check : content_checks()) check(*this);
 }
 
-std::vector<Name> Content::unused_classes() const {
+void Content::check_classes_are_used() {
   std::unordered_set<Name> used;
   for (const ContentEntry& entry : state_->entries) {
     if (entry.loaded) collect_classes(entry.loaded->root(), used);
   }
-  std::vector<Name> unused;
   for (const ComponentType* type : ComponentType::all()) {
-    if (!used.contains(type->name)) unused.push_back(type->name);
+    if (!used.contains(type->name)) fault(type->registered_at, "no content uses the class " + type->name.str());
   }
-  return unused;
 }
 
 void Content::fault(Source at, std::string_view what) {

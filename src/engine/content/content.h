@@ -66,8 +66,8 @@ class Content {
 
   /// Loads every entry and runs every `ContentCheck`.
   void check_all();
-  /// The registered classes that no entry loaded so far uses.
-  std::vector<Name> unused_classes() const;
+  /// After `check_all`: a registered class that no entry uses is a fault.
+  void check_classes_are_used();
 
   void fault(Source at, std::string_view what);
   const std::vector<Fault>& faults() const;

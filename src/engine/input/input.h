@@ -43,7 +43,6 @@ class Input {
   float wheel() const { return wheel_; }
 
   bool key_pressed(Key key) const { return keys_pressed_[static_cast<int>(key)]; }
-  bool key_held(Key key) const { return keys_held_[static_cast<int>(key)]; }
   bool key_released(Key key) const { return keys_released_[static_cast<int>(key)]; }
   /// Pressed, or repeated by being held down.
   bool key_typed(Key key) const { return keys_typed_[static_cast<int>(key)]; }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lawn {
@@ -46,5 +48,11 @@ class ScriptedServices final : public Services {
   std::vector<std::string> opened_pages;
   bool quit_requested = false;
 };
+
+/// Whether an address is safe to hand to the browser: http or https, with no space or control character.
+inline bool is_web_address(std::string_view address) {
+  const bool is_one_word = std::ranges::all_of(address, [](unsigned char c) { return c > ' '; });
+  return is_one_word && (address.starts_with("https://") || address.starts_with("http://"));
+}
 
 }  // namespace lawn

@@ -35,11 +35,6 @@ void SystemServices::open_page(const std::string& address) {
   if (!is_web_address(address) || SDL_OpenURL(address.c_str()) != 0) log_line("cannot open the page " + address);
 }
 
-bool is_web_address(const std::string& address) {
-  const bool is_one_word = std::ranges::all_of(address, [](unsigned char c) { return c > ' '; });
-  return is_one_word && (address.starts_with("https://") || address.starts_with("http://"));
-}
-
 std::string user_data_folder() {
   const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, "lawnline"), SDL_free);
   if (folder) return folder.get();

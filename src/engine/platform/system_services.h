@@ -20,8 +20,6 @@ class SystemServices final : public Services {
   bool quit_requested_ = false;
 };
 
-bool is_web_address(const std::string& address);
-
 /// The folder in which this user's saves are kept.
 std::string user_data_folder();
 

@@ -14,9 +14,9 @@ std::vector<const ComponentType*>& registry() {
 
 }  // namespace
 
-ComponentType::ComponentType(Name class_name, Component* (*creator)(), Component* (*copier)(const Component&),
-                             const Schema& (*describer)())
-    : name(class_name), create(creator), copy(copier), schema(describer) {
+ComponentType::ComponentType(Name class_name, Source at, Component* (*creator)(),
+                             Component* (*copier)(const Component&), const Schema& (*describer)())
+    : name(class_name), registered_at(at), create(creator), copy(copier), schema(describer) {
   registry().push_back(this);
 }
 
@@ -48,7 +48,5 @@ void Component::every(float delay, float period, std::function<void()> call) {
 }
 
 void Component::run_routine(std::function<bool()> routine) { world().add_timer(*this, 0, 0, std::move(routine)); }
-
-void Component::cancel_calls() { ++call_epoch_; }
 
 }  // namespace lawn

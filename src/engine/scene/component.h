@@ -8,7 +8,7 @@
 #include "engine/scene/ref.h"
 
 /// Makes a component class known to content under its own name. Put it in the class's source file.
-#define REGISTER(Class) const ::lawn::Registration<Class> registration_of_##Class(#Class)
+#define REGISTER(Class) const ::lawn::Registration<Class> registration_of_##Class(#Class, {__FILE__, __LINE__})
 
 namespace lawn {
 
@@ -40,12 +40,13 @@ class ComponentType {
   }
 
   const Name name;
+  const Source registered_at;
   Component* (*const create)();
   Component* (*const copy)(const Component&);
   const Schema& (*const schema)();
 
  protected:
-  ComponentType(Name class_name, Component* (*creator)(), Component* (*copier)(const Component&),
+  ComponentType(Name class_name, Source at, Component* (*creator)(), Component* (*copier)(const Component&),
                 const Schema& (*describer)());
 
  private:
@@ -79,8 +80,6 @@ class Component : public Tracked {
   void every(float delay, float period, std::function<void()> call);
   /// Resumes `routine` once a frame for as long as it returns true.
   void run_routine(std::function<bool()> routine);
-  /// Ends all of this component's delayed calls, repeating calls and routines.
-  void cancel_calls();
 
   /// At instantiation, active or not, with all references set.
   virtual void wake() {}
@@ -119,7 +118,6 @@ class Component : public Tracked {
 
   bool started_ = false;
   std::uint8_t idle_phases_ = 0;
-  std::uint32_t call_epoch_ = 0;
   Object* object_ = nullptr;
   const ComponentType* type_ = nullptr;
 };
@@ -127,9 +125,9 @@ class Component : public Tracked {
 template <class T>
 class Registration final : public ComponentType {
  public:
-  explicit Registration(Name class_name)
+  Registration(Name class_name, Source at)
       : ComponentType(
-            class_name, []() -> Component* { return new T; },
+            class_name, at, []() -> Component* { return new T; },
             [](const Component& prototype) -> Component* { return new T(static_cast<const T&>(prototype)); },
             Schema::of<T>) {}
 };

@@ -7,23 +7,6 @@
 #include "engine/content/blueprint.h"
 
 namespace lawn {
-namespace {
-
-std::optional<bool> parse_bool(std::string_view text) {
-  if (text != "true" && text != "false") return {};
-  return text == "true";
-}
-
-template <class T>
-auto binder(std::function<void(T)> operation, std::optional<T> (*parse)(std::string_view)) {
-  return [operation = std::move(operation), parse](const std::string& argument) -> std::function<void()> {
-    const std::optional<T> value = parse(argument);
-    if (!value) return {};
-    return [operation, value] { operation(*value); };
-  };
-}
-
-}  // namespace
 
 void Operations::add(Name name, std::function<void()> operation) {
   binders_.emplace_back(name, [operation = std::move(operation)](const std::string& argument) {
@@ -31,16 +14,12 @@ void Operations::add(Name name, std::function<void()> operation) {
   });
 }
 
-void Operations::add_bool(Name name, std::function<void(bool)> operation) {
-  binders_.emplace_back(name, binder(std::move(operation), parse_bool));
-}
-
 void Operations::add_int(Name name, std::function<void(int)> operation) {
-  binders_.emplace_back(name, binder(std::move(operation), parse_int));
-}
-
-void Operations::add_float(Name name, std::function<void(float)> operation) {
-  binders_.emplace_back(name, binder(std::move(operation), parse_float));
+  binders_.emplace_back(name, [operation = std::move(operation)](const std::string& argument) -> std::function<void()> {
+    const std::optional<int> value = parse_int(argument);
+    if (!value) return {};
+    return [operation, value] { operation(*value); };
+  });
 }
 
 void Operations::add_text(Name name, std::function<void(const std::string&)> operation) {

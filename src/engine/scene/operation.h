@@ -13,9 +13,7 @@ namespace lawn {
 class Operations {
  public:
   void add(Name name, std::function<void()> operation);
-  void add_bool(Name name, std::function<void(bool)> operation);
   void add_int(Name name, std::function<void(int)> operation);
-  void add_float(Name name, std::function<void(float)> operation);
   void add_text(Name name, std::function<void(const std::string&)> operation);
 
   /// All that an object's components offer, and the object's own `show`, `hide` and `destroy`.

@@ -157,7 +157,7 @@ void World::run_phase(Phase phase, void (Component::*callback)()) {
 }
 
 void World::add_timer(Component& owner, float delay, float period, std::function<bool()> call) {
-  new_timers_.push_back({time_ + delay, period, owner, owner.call_epoch_, std::move(call)});
+  new_timers_.push_back({time_ + delay, period, owner, std::move(call)});
 }
 
 void World::run_timers() {
@@ -169,7 +169,7 @@ void World::run_timers() {
   for (Timer& timer : timers_) {
     if (timer.due > now) continue;
     const Component* owner = timer.owner;
-    if (owner && owner->call_epoch_ == timer.epoch && timer.call()) {
+    if (owner && timer.call()) {
       timer.due = std::max(timer.due + timer.period, time_);
     } else {
       timer.call = nullptr;

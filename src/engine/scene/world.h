@@ -104,7 +104,6 @@ class World {
     double due;
     float period;
     Ref<Component> owner;
-    std::uint32_t epoch;
     std::function<bool()> call;  ///< Returns whether to go on.
   };
   struct PendingLoad;

@@ -95,8 +95,6 @@ Object* widget_at(Vec2 pixel) {
   return nullptr;
 }
 
-bool pointer_over_widget() { return widget_at(input().pointer()) != nullptr; }
-
 std::optional<Vec2> tap_point(const Object& object) {
   const auto placement = placement_of(object);
   if (!placement) return std::nullopt;

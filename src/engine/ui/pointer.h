@@ -15,8 +15,6 @@ std::optional<Placement> placement_of(const Object& object);
 std::optional<Rect> screen_box(const Object& object);
 /// The topmost object that blocks the pointer at that pixel.
 Object* widget_at(Vec2 pixel);
-/// Whether the pointer lies on a widget, and so not on the world behind.
-bool pointer_over_widget();
 /// The middle of what can be seen of an object, provided that a tap there would reach it.
 std::optional<Vec2> tap_point(const Object& object);
 /// Moves the scroll views round an object by as little as shows all of it.

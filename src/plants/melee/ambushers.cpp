@@ -66,11 +66,7 @@ class AI_土豆地雷ai final : public Attacker {
     play_random(音效_攻击);
     for (Unit& victim : gather_row(row())) {
       if (!判断_目标判断_范围伤害(victim)) continue;
-      hit(object(), victim,
-          {.damage = unit().攻击_伤害值,
-           .kind = {爆炸, 物理, 范围伤害},
-           .strikes = Armour::any,
-           .pierces = Armour::any});
+      hit(object(), victim, explosion(unit().攻击_伤害值));
       thaw(victim);
     }
   }

@@ -74,10 +74,9 @@ class AI_急救萝卜ai final : public Brawler {
  private:
   void describe(Profile& profile) const override {
     Brawler::describe(profile);
-    profile.state("redy", pace::idle).sends("REDY").until("REDY_END");
+    makes_an_entrance(profile);
   }
 
-  Name first_state() const override { return unit().无尽创建 ? Name("stand") : Name("redy"); }
   TargetTest area() const override {
     return {.health = Health::above_critical, .side = Side::ahead_or_touching, .measure = Measure::to_edge};
   }

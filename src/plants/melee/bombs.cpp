@@ -10,16 +10,12 @@
 namespace lawn {
 namespace {
 
-constexpr DamageKind explosion{爆炸, 物理, 范围伤害};
-
 class Bomb : public InstantPlant {
  protected:
-  /// Armour and body each take the full damage.
   void explode(const Gathering& units) {
     for (Unit& victim : units) {
       if (!判断_目标判断(victim)) continue;
-      hit(object(), victim,
-          {.damage = modified_damage(), .kind = explosion, .strikes = Armour::any, .pierces = Armour::any});
+      hit(object(), victim, explosion(modified_damage()));
     }
   }
 
@@ -72,7 +68,7 @@ class AI_毁灭菇ai final : public Bomb {
     instantiate(物体_光芒, Vec2{0, 0});
     explode(gather_rows(row(), {0, 1, 2, 3, -1, -2, -3}));
     for (Unit& victim : gather_three_rows(row())) {
-      if (判断_目标判断_小范围(victim)) pierce(victim, modified_damage(), explosion);
+      if (判断_目标判断_小范围(victim)) pierce(victim, modified_damage(), explosion_kind);
     }
   }
 };
@@ -115,9 +111,7 @@ class AI_寒冰菇ai final : public Bomb {
   void freeze(Unit& victim) const {
     if (!victim.判断_生物) return 输出::输出_状态(victim.object(), "冰冻", chill_seconds);
     if (victim.特性_免疫负面效果 || victim.特性_免疫冰冻 || victim.特性_金属) return;
-    show_overlay(物体_BUFF, victim);
-    输出::输出_状态(victim.object(), "冻结", freeze_seconds);
-    输出::输出_状态(victim.object(), "冰封", freeze_seconds);
+    encase_in_ice(victim, freeze_seconds, 物体_BUFF);
   }
 };
 REGISTER(AI_寒冰菇ai);
@@ -140,7 +134,7 @@ class AI_毒爆菇ai final : public Bomb {
     for (Unit& victim : gather_three_rows(row())) {
       if (!判断_目标判断(victim)) continue;
       pierce(victim, modified_damage(), {元素, 毒液, 范围伤害});
-      if (!victim.判断_生物 || victim.特性_免疫负面效果) continue;
+      if (!poisonable(victim)) continue;
       give_status(victim, {.status = "毒爆菇BUFF", .seconds = 20, .overlay = 物体_BUFF});
     }
     set_state("death");

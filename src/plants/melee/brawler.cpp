@@ -1,8 +1,5 @@
 #include "plants/melee/brawler.h"
 
-#include "core/hit.h"
-#include "core/wear.h"
-
 namespace lawn {
 
 void Brawler::响应_事件响应(Name event) {
@@ -26,25 +23,9 @@ Unit* Brawler::strike_target(DamageKind kind, float factor) const {
   return victim;
 }
 
-void Brawler::show_wear(std::initializer_list<Name> slots) {
-  wear_both_ways(unit(), [&](int stage) {
-    for (const Name slot : slots) armature().set_display(slot, stage);
-  });
-}
-
 void SkilledBrawler::行动_状态机() {
   Brawler::行动_状态机();
   if (!skill_ready()) 技能_间隔 += skill_rate() * attack_dt();
-}
-
-bool SkilledBrawler::can_be_shoved(const Unit& victim) {
-  return victim.判断_体型 <= 2 && victim.移动_移动速度 > 0 && !victim.特性_免疫负面效果;
-}
-
-void SkilledBrawler::shove(Unit& victim, float distance) const {
-  if (victim.击退_击退距离 >= distance) return;
-  victim.击退_击退距离 = distance;
-  victim.击退_击退方向 = facing();
 }
 
 }  // namespace lawn

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <initializer_list>
-
+#include "core/hit.h"
 #include "plants/melee/area_attacker.h"
 
 namespace lawn {
-
-inline constexpr DamageKind bite_kind{切割, 物理, 啃食近战};
-inline constexpr DamageKind slash_kind{切割, 物理, 常规近战};
-inline constexpr DamageKind blow_kind{钝伤, 物理, 常规近战};
 
 /// A plant that fights hand to hand. It keeps its eye on the nearest enemy within reach, between its blows too.
 class Brawler : public AreaAttacker {
@@ -30,8 +25,6 @@ class Brawler : public AreaAttacker {
   void strike(Unit& victim, DamageKind kind, float factor = 1) const;
   /// Hits its target, if it has one, with an attack sound. Gives that target.
   Unit* strike_target(DamageKind kind, float factor = 1) const;
-  /// Shows its health on slots of three displays each.
-  void show_wear(std::initializer_list<Name> slots);
 };
 
 /// A brawler with a special move, for which a second timer fills.
@@ -46,11 +39,6 @@ class SkilledBrawler : public Brawler {
   /// By default twice as fast while a little sprout cheers it on.
   virtual float skill_rate() const { return unit().状态_小弟芽BUFF > 0 ? 2.0f : 1.0f; }
   bool skill_ready() const { return 技能_间隔 >= 技能_间隔上限; }
-
-  /// Whether a unit is light and loose enough to be pushed about.
-  static bool can_be_shoved(const Unit& victim);
-  /// Pushes a unit the way the plant faces, unless it is being pushed farther already.
-  void shove(Unit& victim, float distance) const;
 };
 
 }  // namespace lawn

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/cell_data.h"
-#include "core/hit.h"
 #include "core/planting_hooks.h"
 #include "core/water_carriers.h"
 #include "plants/melee/brawler.h"
@@ -20,8 +19,8 @@ class AI_蛇草ai final : public Brawler, public DamageReceiver, public ManyHead
   void 头改变() override {
     const int heads = unit().状态_蛇草头;
     if (heads < 1 || heads > 3) return;
-    for (const Name slot : second_head) show(slot, heads >= 2);
-    for (const Name slot : third_head) show(slot, heads == 3);
+    for (const Name slot : second_head) show_slot(slot, heads >= 2);
+    for (const Name slot : third_head) show_slot(slot, heads == 3);
   }
 
   /// The record, which comes first, has taken the damage by now.
@@ -50,11 +49,6 @@ class AI_蛇草ai final : public Brawler, public DamageReceiver, public ManyHead
     reset_interval(0.1f);
     const auto heads = static_cast<float>(unit().状态_蛇草头);
     if (Unit* victim = strike_target(bite_kind, heads)) strike(*victim, {元素, 毒液, 啃食近战}, heads);
-  }
-
-  void show(Name slot, bool shown) {
-    armature().set_display(slot, shown ? 0 : -1);
-    armature().set_controller(slot, shown ? Name() : Name("null"));
   }
 
   bool escape() {
@@ -181,8 +175,7 @@ class AI_玉米狗ai final : public Brawler {
   bool airborne() const { return 跳跃速率 > 0; }
 
   void take_off() {
-    battle().单位集_删除(row(), unit());
-    unit().判断_行 = 0;
+    leave_row(unit());
     unit().判断_碰撞类型 = 飞行;
     跳跃速率 = 1;
   }

@@ -28,10 +28,7 @@ class FumeMushroom : public AreaAttacker {
 
   virtual void engulf(Unit& victim) = 0;
 
-  void corrode(Unit& victim, float damage) {
-    hit(object(), victim,
-        {.damage = damage, .kind = fume, .strikes = Armour::front_or_partial, .pierces = Armour::front_or_partial});
-  }
+  void corrode(Unit& victim, float damage) { hit(object(), victim, round_armour(damage, fume)); }
 };
 
 /// One that blows its fumes down its row, in a cloud that is only for show.
@@ -106,7 +103,7 @@ class AI_毒樟木ai final : public AreaAttacker {
     reset_interval(0.1f);
     play_random(音效_攻击);
     for (Unit& victim : neighbours()) {
-      if (!判断_目标判断(victim) || !victim.判断_生物 || victim.特性_免疫负面效果) continue;
+      if (!判断_目标判断(victim) || !poisonable(victim)) continue;
       give_status(victim, {.status = "毒樟木毒素", .seconds = 5, .overlay = 物体_BUFF});
     }
   }
@@ -138,7 +135,7 @@ class AI_蒲公英ai final : public AreaAttacker {
     play_random(音效_攻击);
     for (Unit& victim : neighbours()) {
       if (!判断_目标判断_范围(victim)) continue;
-      hit(object(), victim, {.damage = modified_damage(), .kind = {爆炸, 物理, 范围伤害}});
+      hit(object(), victim, {.damage = modified_damage(), .kind = explosion_kind});
       if (can_be_dazed(victim)) 输出::输出_状态(victim.object(), "蒲公英花粉", 4);
     }
   }
@@ -171,11 +168,7 @@ class AI_鼓风草ai final : public AreaAttacker {
 
   /// In experimental mode a burn opens a wound. Otherwise it sears its target's shut.
   void burn(Unit& victim) {
-    hit(object(), victim,
-        {.damage = modified_damage(),
-         .kind = {元素, 火焰, 范围伤害},
-         .strikes = Armour::front_or_partial,
-         .pierces = Armour::front_or_partial});
+    hit(object(), victim, round_armour(modified_damage(), {元素, 火焰, 范围伤害}));
     if (!target()) return;
     const float bleed_seconds = experimental() ? 3.0f : 0.0f;
     target()->状态_流血 = bleed_seconds;

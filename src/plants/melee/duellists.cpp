@@ -2,6 +2,7 @@
 
 #include "core/hit.h"
 #include "core/projectile.h"
+#include "core/wear.h"
 #include "plants/melee/brawler.h"
 
 namespace lawn {
@@ -35,7 +36,7 @@ class AI_骑士豌豆ai final : public SkilledBrawler, public DamageReceiver {
   float skill_rate() const override { return 1; }
 
   void 行动_生命值检测() override {
-    show_wear({"盾牌", "头盔"});
+    show_health(unit(), {"盾牌", "头盔"});
     SkilledBrawler::行动_生命值检测();
   }
 
@@ -73,7 +74,7 @@ class AI_骑士豌豆ai final : public SkilledBrawler, public DamageReceiver {
       if (!判断_目标判断_范围(victim)) continue;
       strike(victim, blow_kind);
       if (!can_be_shoved(victim)) continue;
-      shove(victim, 5);
+      shove(unit(), victim, 5);
       输出::输出_状态(victim.object(), "眩晕", 1);
     }
   }
@@ -158,14 +159,14 @@ class AI_无赖花ai final : public Boxer {
     play_random(音效_音波);
     for (Unit& victim : gather_row(row())) {
       if (!判断_目标判断_范围(victim) || !can_be_shoved(victim)) continue;
-      shove(victim, 3);
+      shove(unit(), victim, 3);
       输出::输出_状态(victim.object(), "眩晕", 2);
       flash(victim.object());
     }
   }
 
   void smash() {
-    if (Unit* victim = strike_target(blow_kind, 1.5f); victim && can_be_shoved(*victim)) shove(*victim, 5);
+    if (Unit* victim = strike_target(blow_kind, 1.5f); victim && can_be_shoved(*victim)) shove(unit(), *victim, 5);
   }
 };
 REGISTER(AI_无赖花ai);

@@ -1,8 +1,7 @@
 #include "core/battle_state.h"
 #include "core/hit.h"
 #include "core/projectile.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "plants/aiming.h"
 #include "plants/plant.h"
 
 namespace lawn {
@@ -23,7 +22,6 @@ class AI_焰皇花ai final : public Attacker {
  private:
   static constexpr Name cooling = "cd";
   static constexpr Name aiming = "redy";
-  static constexpr float grab_radius = 1;
   static constexpr float scorch_damage = 20;
 
   void describe(Profile& profile) const override {
@@ -47,14 +45,9 @@ class AI_焰皇花ai final : public Attacker {
   }
 
   void follow_pointer() {
-    const bool can_act = unit().属性修正_全局速度 * unit().属性修正_攻击速度 > 0;
-    if (input().pointer_pressed() && can_act && glm::distance(unit().position(), pointer_in_world()) < grab_radius) {
-      set_aiming(true, aiming);
-    }
-    if (!攻击状态) return;
-    if (input().pointer_held()) 标记->set_position(pointer_in_world());
-    if (!input().pointer_released() || !can_act) return;
-    const bool launches = game_speed() > 0 && !overlap_point(pointer_in_world(), layer::scene_bounds).empty();
+    if (grabbed(unit())) set_aiming(true, aiming);
+    if (!攻击状态 || !drag_marker(unit(), *标记)) return;
+    const bool launches = points_into_running_battle();
     set_aiming(false, launches ? Name("attack") : Name("stand"));
     if (launches) raise_storm();
   }

@@ -1,9 +1,10 @@
-#include "core/active_overlays.h"
+#include "core/effects.h"
 #include "core/hit.h"
 #include "core/keys.h"
 #include "core/roles.h"
+#include "core/soul_orb.h"
 #include "plants/melee/area_attacker.h"
-#include "plants/support/soul_light.h"
+#include "plants/soul_light.h"
 
 namespace lawn {
 namespace {

@@ -194,7 +194,7 @@ class AI_油糊地衣ai final : public GroundTrap {
       give_status(victim, {.status = "油糊地衣油糊",
                            .seconds = experimental() ? 0.5f : 9999.0f,
                            .overlay = 物体_BUFF,
-                           .height = victim.判断_身高 * victim.属性修正_尺寸 * 0.25f});
+                           .height = victim.stature() * 0.25f});
     }
     play_random(音效_攻击);
   }

@@ -157,8 +157,7 @@ class AI_坚果保龄球ai final : public Roller, public TriggerListener {
   }
 
   void turn_red() {
-    armature().set_display("身体1", -1);
-    armature().set_controller("身体1", "null");
+    show_slot("身体1", false);
     armature().set_display("红", 1);
     armature().set_controller("红", "stand0");
   }

@@ -2,6 +2,7 @@
 
 #include "core/effects.h"
 #include "core/hit.h"
+#include "core/wear.h"
 
 namespace lawn {
 
@@ -52,13 +53,13 @@ void AI_胡萝卜角龙ai::describe(Profile& profile) const {
 }
 
 void AI_胡萝卜角龙ai::行动_生命值检测() {
-  show_wear({"身体", "头部"});
+  show_health(unit(), {"身体", "头部"});
   ShieldFighter::行动_生命值检测();
 }
 
 void AI_胡萝卜角龙ai::attack() {
   reset_interval();
-  Unit* victim = strike_target({刺穿, 物理, 常规近战});
+  Unit* victim = strike_target(stab_kind);
   if (!victim) return;
   const bool shows = victim->判断_生物 && !victim->特性_非实体单位;
   give_status(*victim, {.status = "伤残", .seconds = 5, .overlay = shows ? 物体_BUFF : Template()});
@@ -85,7 +86,7 @@ class AI_骑士向日葵ai final : public ShieldFighter {
   }
 
   void 行动_生命值检测() override {
-    show_wear({"身体", "头盔"});
+    show_health(unit(), {"身体", "头盔"});
     ShieldFighter::行动_生命值检测();
   }
 

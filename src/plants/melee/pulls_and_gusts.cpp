@@ -1,13 +1,11 @@
 // The instant plants that move their enemies instead of hurting them.
 
-#include "core/active_overlays.h"
 #include "core/camera_manager.h"
+#include "core/vortex.h"
 #include "plants/melee/instant_plant.h"
 
 namespace lawn {
 namespace {
-
-bool can_be_pulled(const Unit& unit) { return unit.移动_移动速度 > 0 && !unit.判断_占据格子 && !unit.判断_Boss; }
 
 bool is_magnetic(const Unit& unit) {
   return unit.特性_金属 || unit.特性_金属绑定物 || (unit.防具_当前值 > 0 && unit.防具_特性_金属);
@@ -26,11 +24,7 @@ class AI_磁暴红莓ai final : public InstantPlant {
   void attack() override {
     shake_camera(0.2f);
     play_random(音效_攻击);
-    auto* vortex = instantiate<TX_磁暴红莓电磁>(物体_子弹, unit().position());
-    if (!vortex) return;
-    for (Unit& other : gather_three_rows(row())) {
-      if (判断_目标判断(other)) vortex->Obj.emplace_back(&other);
-    }
+    open_vortex(物体_子弹, unit(), [this](const Unit& other) { return 判断_目标判断(other); });
   }
 };
 REGISTER(AI_磁暴红莓ai);

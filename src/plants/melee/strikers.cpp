@@ -2,17 +2,11 @@
 
 #include "core/hit.h"
 #include "core/keys.h"
+#include "core/lightning.h"
 #include "plants/melee/area_attacker.h"
 
 namespace lawn {
 namespace {
-
-Hit lightning(float damage) {
-  return {.damage = damage,
-          .kind = {元素, 闪电, 特殊弹药},
-          .strikes = Armour::front_or_partial,
-          .pierces = Armour::front_or_partial};
-}
 
 /// Smashes all that is close ahead, and stuns the small. In experimental mode it swings without a rest, a little
 /// faster each time, and loses that swing while it is being hurt.
@@ -49,7 +43,7 @@ class AI_大锤菇ai final : public AreaAttacker {
     if (unit().状态_受伤 > 0 && 攻速 > 0) 攻速 -= attack_dt();
   }
 
-  TargetTest area() const override { return {.heights = {地面, 低矮, 伏地}}; }
+  TargetTest area() const override { return {.heights = heights::on_the_ground}; }
   bool 判断_目标判断_范围(const Unit& data) const { return in_wider_area(data, 1.2f, Measure::to_edge); }
 
   void 响应_事件响应(Name event) override {
@@ -62,7 +56,7 @@ class AI_大锤菇ai final : public AreaAttacker {
     play_random(音效_攻击);
     for (Unit& victim : neighbours()) {
       if (!判断_目标判断_范围(victim)) continue;
-      hit(object(), victim, {.damage = modified_damage() * heavy_blow_factor(victim), .kind = {钝伤, 物理, 常规近战}});
+      hit(object(), victim, {.damage = modified_damage() * heavy_blow_factor(victim), .kind = blow_kind});
       if (is_small(victim)) 输出::输出_状态(victim.object(), "眩晕", experimental() ? 3.5f : 2.0f);
     }
   }
@@ -93,7 +87,7 @@ class AI_雷蘑菇ai final : public AreaAttacker {
     Unit* victim = target();
     if (!victim) return;
     instantiate(物体_子弹, victim->position());
-    hit(object(), *victim, lightning(modified_damage()));
+    hit(object(), *victim, round_armour(modified_damage(), lightning_kind));
     play_random(音效_攻击);
   }
 };
@@ -110,8 +104,6 @@ class AI_棱镜香瓜ai final : public AreaAttacker {
  private:
   static constexpr Name gauge = "能量槽1";
   static constexpr int full_charge = 5;
-  static constexpr float eye_height = 2.6f;
-  static constexpr float beam_length = 3.8f;
   static constexpr float stun_per_charge = 0.05f;
 
   void describe(Profile& profile) const override {
@@ -148,7 +140,7 @@ class AI_棱镜香瓜ai final : public AreaAttacker {
     if (neighbours().find([this](const Unit& other) { return 判断_目标判断_范围(other); })) restart_state("attack");
   }
 
-  TargetTest area() const override { return {.heights = {地面, 低空}, .measure = Measure::x_to_edge, .rows = 1}; }
+  TargetTest area() const override { return {.heights = heights::tall, .measure = Measure::x_to_edge, .rows = 1}; }
   bool 判断_目标判断_范围(const Unit& data) const { return passes(unit(), data, area()); }
 
   void 响应_事件响应(Name event) override {
@@ -162,21 +154,11 @@ class AI_棱镜香瓜ai final : public AreaAttacker {
     for (Unit& victim : neighbours()) {
       if (!判断_目标判断_范围(victim)) continue;
       play_random(音效_攻击);
-      if (!effects_off()) show_beam(victim);
-      hit(object(), victim, lightning(modified_damage() * static_cast<float>(伤害倍数)));
+      if (!effects_off()) show_lightning(unit(), victim, 物体_子弹, 物体_特效);
+      hit(object(), victim, round_armour(modified_damage() * static_cast<float>(伤害倍数), lightning_kind));
       if (!can_be_dazed(victim) || victim.状态_眩晕 > 0) continue;
       输出::输出_状态(victim.object(), "眩晕", static_cast<float>(energy()) * stun_per_charge);
     }
-  }
-
-  void show_beam(const Unit& victim) const {
-    const Vec2 eye = unit().position() + Vec2{0, eye_height * size()};
-    const Vec2 aim = victim.position() + Vec2{0, victim.判断_身高};
-    if (Object* beam = instantiate(物体_子弹, eye)) {
-      beam->local_rotation = degrees(std::atan2(eye.x - aim.x, aim.y - eye.y));
-      beam->local_scale = {1, glm::distance(eye, victim.position()) / beam_length};
-    }
-    instantiate(物体_特效, aim);
   }
 };
 REGISTER(AI_棱镜香瓜ai);

@@ -36,7 +36,7 @@ void AI_野虎草ai::attack() {
   for (Unit& victim : neighbours()) {
     if (!判断_目标判断_范围(victim)) continue;
     const float damage = heavy_blow_factor(victim) * modified_damage();
-    hit(object(), victim, {.damage = damage, .kind = slash_kind, .strikes = Armour::front, .pierces = Armour::front});
+    hit(object(), victim, through_shields(damage, slash_kind));
   }
 }
 

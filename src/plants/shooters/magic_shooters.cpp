@@ -72,10 +72,8 @@ REGISTER(AI_魔法闪耀根ai);
 class AI_复制松果ai final : public Shooter {
   void describe(Profile& profile) const override {
     Shooter::describe(profile);
-    profile.state("redy", pace::idle).sends("REDY").until("REDY_END");
+    makes_an_entrance(profile);
   }
-
-  Name first_state() const override { return unit().无尽创建 ? Name("stand") : Name("redy"); }
 
   bool 判断_目标判断_变形(const Unit& data) const {
     const bool rooted = data.种植判断_普通 && data.移动_移动速度 == 0;

@@ -1,28 +1,18 @@
-#include <algorithm>
 
 #include "core/hit.h"
 #include "core/keys.h"
+#include "plants/growth.h"
 #include "plants/shooter.h"
 
 namespace lawn {
 namespace {
 
 /// A short-ranged mushroom that grows twice while it is awake, each time to double its damage.
-class AI_小喷菇ai final : public Shooter {
-  static constexpr float seconds_to_grow = 180;
-  static constexpr float growth = 1.3f;
-  static constexpr int most_growths = 2;
-
-  Clips FIELD(音效_长大);
-  int 成长层数 = 0;
-  float 成长体型 = 0;  ///< The size that it is swelling to.
-  bool 开始成长 = false;
-  float 成长时间 = seconds_to_grow;
-
+class AI_小喷菇ai final : public Shooter, public Growth {
   void describe(Profile& profile) const override {
     Shooter::describe(profile);
     sleeps_by_day(profile);
-    profile.state("cz", pace::idle).sends("CZ").until("CZ_END");
+    declare_growth(profile);
   }
 
   bool 判断_目标判断(const Unit& data) const override {
@@ -39,33 +29,19 @@ class AI_小喷菇ai final : public Shooter {
     if (state() == "sj") return;
     consider_attack();
     fill_interval();
-    if (成长时间 > 0) 成长时间 -= move_dt();
-    if (state() == "stand") {
-      if (成长层数 < most_growths && 成长时间 <= 0) set_state("cz");
-    } else if (state() == "cz" && 开始成长 && size() < 成长体型) {
-      unit().属性修正_尺寸 = std::min(size() + 2 * battle_dt(), 成长体型);
-    }
+    ripen(move_dt());
+    grow_when_due(unit());
     give_up_banned_attack();
   }
 
   void 响应_事件响应(Name event) override {
-    if (event == "CZ") grow();
-    if (event == "CZ_END") unit().判断_碰撞类型 = 地面;
+    if (grows_on(event, unit())) unit().攻击_初始伤害值 *= 2;
     Shooter::响应_事件响应(event);
   }
 
   void attack() override {
     discharge(0.1f);
     shoot({.height = 0.1f, .lifetime = 0.75f, .muzzle = 0.25f, .keep_row = true});
-  }
-
-  void grow() {
-    play_random(音效_长大);
-    ++成长层数;
-    unit().攻击_初始伤害值 *= 2;
-    成长时间 = seconds_to_grow;
-    开始成长 = true;
-    成长体型 = size() * growth;
   }
 };
 REGISTER(AI_小喷菇ai);
@@ -195,7 +171,7 @@ class AI_侍卫菇ai final : public Shooter {
     if (!target()) return;
     play_random(音效_近战攻击);
     const float damage = 2 * modified_damage() * static_cast<float>(unit().状态_蛇草头);
-    hit(object(), *target(), {.damage = damage, .kind = {刺穿, 物理, 常规近战}});
+    hit(object(), *target(), {.damage = damage, .kind = stab_kind});
   }
 };
 REGISTER(AI_侍卫菇ai);

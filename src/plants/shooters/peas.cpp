@@ -1,4 +1,3 @@
-#include "core/effects.h"
 #include "core/planting_hooks.h"
 #include "plants/shooter.h"
 
@@ -23,7 +22,7 @@ class AI_豌豆教父ai final : public Shooter, public PeaPatron {
   Clips FIELD(音效_BUFF);
 
   void Buff(Unit& data) override {
-    const float above_head = data.判断_高度 + data.判断_身高 * data.属性修正_尺寸 * 1.25f;
+    const float above_head = data.判断_高度 + data.stature() * 1.25f;
     instantiate(物体_BUFF, data.position() + Vec2{0, above_head});
     data.攻击_伤害值 += 20;
     data.生命值_上限值 += 300;

@@ -10,35 +10,31 @@ namespace {
 
 const RequiredTemplate shy_ghost("Obj_害羞鬼");
 
-/// A thorn that passes through four enemies.
-Shot piercing_thorn(float height, float lifetime) {
-  return {.speed = 15, .height = height, .hits = 4, .lifetime = lifetime, .keep_max_hits = true, .keep_row = true};
-}
+/// Fires a high, a middle and a low thorn on the three frame events of a volley.
+class VolleyShooter : public Shooter {
+ protected:
+  void 响应_事件响应(Name event) override {
+    if (event == "ATTACK1") fire_thorn(0.9f);
+    if (event == "ATTACK2") fire_thorn(0.75f);
+    if (event == "ATTACK3") fire_thorn(0.6f);
+    Shooter::响应_事件响应(event);
+  }
 
-/// The thorn that a frame event of a three-thorn volley fires, if it is one: high, middle or low.
-std::optional<Shot> volley_thorn(Name event) {
-  if (event == "ATTACK1") return piercing_thorn(0.9f, 1);
-  if (event == "ATTACK2") return piercing_thorn(0.75f, 1);
-  if (event == "ATTACK3") return piercing_thorn(0.6f, 1);
-  return std::nullopt;
-}
+  /// A thorn passes through four enemies.
+  void fire_thorn(float height, float lifetime = 1) {
+    discharge(0);
+    shoot({.speed = 15, .height = height, .hits = 4, .lifetime = lifetime, .keep_max_hits = true, .keep_row = true});
+  }
+};
 
 /// Fires three short-lived thorns in a volley.
-class AI_荆棘射手ai final : public Shooter {
+class AI_荆棘射手ai final : public VolleyShooter {
   void describe(Profile& profile) const override {
     Shooter::describe(profile);
     attack_state(profile, "attack").sends("ATTACK1").sends("ATTACK2").sends("ATTACK3");
   }
 
   bool 判断_目标判断(const Unit& data) const override { return passes(unit(), data, {.measure = Measure::to_edge}); }
-
-  void 响应_事件响应(Name event) override {
-    if (const auto thorn = volley_thorn(event)) {
-      discharge(0);
-      shoot(*thorn);
-    }
-    Shooter::响应_事件响应(event);
-  }
 };
 REGISTER(AI_荆棘射手ai);
 
@@ -111,10 +107,7 @@ class AI_荆棘剑龙ai final : public Shooter {
   void lash() {
     reset_interval(0.1f);
     play_random(音效_近战);
-    const Hit blow{.damage = 6 * modified_damage(),
-                   .kind = {刺穿, 物理, 常规近战},
-                   .strikes = Armour::front,
-                   .pierces = Armour::front};
+    const Hit blow = through_shields(6 * modified_damage(), stab_kind);
     for (Unit& victim : gather_row(row())) {
       if (判断_目标判断_范围(victim)) hit(object(), victim, blow);
     }
@@ -123,7 +116,7 @@ class AI_荆棘剑龙ai final : public Shooter {
 REGISTER(AI_荆棘剑龙ai);
 
 /// Fires a spine with no wind-up, and pricks its target for as long as it is being hurt itself.
-class AI_刺猬ai final : public Shooter {
+class AI_刺猬ai final : public VolleyShooter {
   void describe(Profile& profile) const override {
     Shooter::describe(profile);
     profile.drop_state("attack");
@@ -137,8 +130,7 @@ class AI_刺猬ai final : public Shooter {
   void 行动_状态机() override {
     Shooter::行动_状态机();
     if (state() != "attack") return;
-    discharge(0);
-    shoot(piercing_thorn(0.9f, 10));
+    fire_thorn(0.9f, 10);
     set_state("stand");
   }
 
@@ -147,14 +139,6 @@ class AI_刺猬ai final : public Shooter {
     aim_borrowed_shots();
     // Straight off the health: no armour or immunity helps against it.
     if (target() && unit().状态_受伤 > 0) target()->生命值_当前值 -= 10 * modified_damage() * attack_dt();
-  }
-
-  void 响应_事件响应(Name event) override {
-    if (const auto thorn = volley_thorn(event)) {
-      discharge(0);
-      shoot(*thorn);
-    }
-    Shooter::响应_事件响应(event);
   }
 
   /// Its record fires the shots of the plants that have been fused into it.

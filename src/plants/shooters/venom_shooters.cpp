@@ -41,11 +41,7 @@ class AI_X样本ai final : public Shooter {
     reset_interval(0.05f);
     for (Unit& victim : gather_three_rows(row())) {
       if (!判断_目标判断B(victim)) continue;
-      hit(object(), victim,
-          {.damage = (victim.状态_中毒 ? 2.0f : 1.0f) * modified_damage(),
-           .kind = {元素, 毒液, 直线弹药},
-           .strikes = Armour::front_or_partial,
-           .pierces = Armour::front_or_partial});
+      hit(object(), victim, round_armour((victim.状态_中毒 ? 2.0f : 1.0f) * modified_damage(), {元素, 毒液, 直线弹药}));
       play_random(音效_攻击);
     }
   }
@@ -95,7 +91,7 @@ class AI_毒蝎草ai final : public Shooter {
     const float seconds = 3.5f + 1.5f * static_cast<float>(experimental_value());
     for (Unit& victim : gather_row(row())) {
       if (!判断_目标判断_范围(victim)) continue;
-      hit(object(), victim, {.damage = modified_damage(), .kind = {刺穿, 物理, 常规近战}});
+      hit(object(), victim, {.damage = modified_damage(), .kind = stab_kind});
       if (victim.判断_生物) give_status(victim, {.status = "毒蝎草毒素", .seconds = seconds, .overlay = 物体_BUFF});
     }
   }

@@ -49,6 +49,6 @@ void Bean::响应_事件响应(Name event) {
   Plant::响应_事件响应(event);
 }
 
-void Bean::nourish(Unit& ally) { ally.生命值_当前值 = std::min(ally.生命值_当前值 + 1000, ally.生命值_上限值); }
+void Bean::nourish(Unit& ally) { ally.heal(1000); }
 
 }  // namespace lawn

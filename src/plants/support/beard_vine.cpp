@@ -12,11 +12,6 @@ constexpr float regrowth_per_second = 0.025f;  // Of the full shield.
 constexpr float knockback = 5;
 constexpr int largest_knocked_back = 4;
 
-bool can_knock_back(const Unit& victim) {
-  return victim.判断_体型 <= largest_knocked_back && victim.移动_移动速度 > 0 && !victim.特性_免疫负面效果 &&
-         victim.击退_击退距离 < knockback;
-}
-
 }  // namespace
 
 REGISTER(AI_美须藤ai);
@@ -81,10 +76,8 @@ void AI_美须藤ai::attack() {
   Unit* victim = target();
   if (!victim) return;
   play_random(音效_攻击);
-  hit(object(), *victim, {.damage = modified_damage(), .kind = {钝伤, 物理, 常规近战}});
-  if (!can_knock_back(*victim)) return;
-  victim->击退_击退距离 = knockback;
-  victim->击退_击退方向 = facing();
+  hit(object(), *victim, {.damage = modified_damage(), .kind = blow_kind});
+  if (can_be_shoved(*victim, largest_knocked_back)) shove(unit(), *victim, knockback);
 }
 
 bool AI_美须藤ai::判断_守护(const Unit& data) const {

@@ -10,7 +10,6 @@
 namespace lawn {
 namespace {
 
-constexpr DamageKind explosion{爆炸, 物理, 范围伤害};
 constexpr int stored_sun_value = 25;
 
 /// A pea of the family. Its blast is the same however weak its shots are.
@@ -72,7 +71,7 @@ class AI_燃爆椰子树ai final : public Blasting<Plant>, public CoconutBearer 
     for (Unit& other : gather_three_rows(row())) {
       if (!判断_目标判断_椰子(other)) continue;
       const float share = other.判断_行 == row() ? 0.5f : 0.25f;
-      hit(object(), other, {.damage = share * modified_damage(), .kind = explosion});
+      hit(object(), other, {.damage = share * modified_damage(), .kind = explosion_kind});
     }
   }
 
@@ -123,8 +122,7 @@ bool caught_in(const Blast& blast, const Unit& blaster, const Unit& other) {
 void deal_death_blast(const Blast& blast, Unit& blaster) {
   for (Unit& other : gather_three_rows(blaster.判断_行)) {
     if (!caught_in(blast, blaster, other)) continue;
-    hit(blaster.object(), other,
-        {.damage = blast.damage, .kind = explosion, .strikes = Armour::any, .pierces = Armour::any});
+    hit(blaster.object(), other, explosion(blast.damage));
     thaw(other);
   }
 }

@@ -1,7 +1,6 @@
 // The flowers and tiles that speed up or strengthen the plants around them.
 
 #include "core/hit.h"
-#include "core/statuses.h"
 #include "plants/support/allies.h"
 
 namespace lawn {

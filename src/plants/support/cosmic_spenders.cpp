@@ -192,7 +192,7 @@ class AI_宇宙坚果ai final : public Wall {
     armature().set_display("护盾", unit().状态_宇宙坚果BUFF > 0 ? 0 : -1);
     lamps.show(unit());
     unit().特性_免疫碾压秒杀 = unit().宇宙能量_当前值 > 0;
-    wear_both_ways(unit(), [this](int stage) { armature().set_display("身体", stage); });
+    show_health(unit(), {"身体"});
   }
 };
 REGISTER(AI_宇宙坚果ai);

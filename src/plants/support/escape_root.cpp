@@ -1,8 +1,7 @@
 #include "core/battle_state.h"
 #include "core/cell_data.h"
 #include "core/projectile.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "plants/aiming.h"
 #include "plants/plant.h"
 
 namespace lawn {
@@ -33,24 +32,19 @@ class AI_逃脱树根ai final : public Plant {
     profile.state("move1", pace::idle).until("MOVE1_DEATH");
   }
 
-  bool ready() const { return unit().攻击_间隔 >= unit().攻击_间隔上限; }
-
   void 行动_状态机() override {
-    if (ready() && state() != "move" && state() != "move1" && !battle_state().card_selected()) follow_pointer();
+    if (charged() && state() != "move" && state() != "move1" && !battle_state().card_selected()) follow_pointer();
     face_forward();
-    if (!ready()) unit().攻击_间隔 += attack_dt();
+    recharge();
     if (state() == "move" && unit().特征_无法攻击) call_off();
   }
 
   void follow_pointer() {
-    const bool stunned = unit().属性修正_全局速度 * unit().属性修正_攻击速度 <= 0;
-    if (input().pointer_pressed() && !stunned && glm::distance(unit().position(), pointer_in_world()) < 1) {
+    if (grabbed(unit())) {
       攻击状态 = true;
       标记->set_active(true);
     }
-    if (!攻击状态) return;
-    if (input().pointer_held()) 标记->set_position(pointer_in_world());
-    if (input().pointer_released() && !stunned) let_go();
+    if (攻击状态 && drag_marker(unit(), *标记)) let_go();
   }
 
   bool 判断_目标判断_范围伤害(const Unit& data) const {
@@ -72,9 +66,9 @@ class AI_逃脱树根ai final : public Plant {
     // A plant's box is smaller than its cell, and anywhere in the cell means that plant.
     const Object* cell = cell_at(攻击位置);
     if (!occupant_at(攻击位置) && !(cell && occupant_at(planting_spot(*cell)))) {
-      leave_row();
+      leave_row(unit());
       sink(free_move);
-    } else if (cell && game_speed() > 0 && !overlap_point(pointer_in_world(), layer::scene_bounds).empty()) {
+    } else if (cell && points_into_running_battle()) {
       攻击位置 = cell->position();
       sink(swap);
       leave_marker(攻击位置, 5, unit().判断_阵营, unit().position());
@@ -95,11 +89,6 @@ class AI_逃脱树根ai final : public Plant {
     restart_state("stand");
     影子->set_active(true);
     if (row() == 0) object().layer = layer::unregistered;
-  }
-
-  void leave_row() {
-    battle().单位集_删除(row(), unit());
-    unit().判断_行 = 0;
   }
 
   /// The marker sends a unit of `camp` that it touches to `destination`.
@@ -124,7 +113,7 @@ class AI_逃脱树根ai final : public Plant {
     if (状态数 == swap) {
       // The hole is of a camp that no plant has, so that it fetches nobody.
       leave_marker(unit().position(), 6, unit().判断_阵营 + 2, unit().position() + cell_to_feet);
-      leave_row();
+      leave_row(unit());
       unit().状态_消失 = 1.15f;
     }
     object().layer = layer::unregistered;

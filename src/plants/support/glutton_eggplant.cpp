@@ -23,7 +23,7 @@ class AI_贪食茄贡品ai final : public Plant {
   void step() override {
     if (!初始化 && row() != 0) {
       初始化 = true;
-      if (!unit().无尽创建 && summon_with(full_offering)) count_toward_achievement();
+      if (!unit().无尽创建 && summon_with(full_offering)) count_toward(key::成就_伟大的主, key::成就_伟大的主_判定);
     }
     Plant::step();
   }
@@ -31,7 +31,6 @@ class AI_贪食茄贡品ai final : public Plant {
  private:
   static constexpr int full_offering = 9;
   static constexpr int devotees_offering = 6;  ///< Enough for one who has the achievement.
-  static constexpr int summons_for_achievement = 100;
 
   /// A tribute that was consumed lingers until the frame ends, and must not be offered twice.
   bool 判断_目标判断(const Unit& data) const override {
@@ -51,12 +50,6 @@ class AI_贪食茄贡品ai final : public Plant {
       if (判断_目标判断(other)) other.object().destroy();
     }
     return true;
-  }
-
-  static void count_toward_achievement() {
-    const int summons = key::成就_伟大的主_判定.get() + 1;
-    key::成就_伟大的主_判定.set(summons);
-    if (summons >= summons_for_achievement) key::成就_伟大的主.set(1);
   }
 
   void 行动_动画更新() override {
@@ -91,13 +84,11 @@ class AI_贪食茄巨兽ai final : public Plant {
   void describe(Profile& profile) const override {
     Plant::describe(profile);
     profile.scanning = Scanning::staggered_only;
-    profile.state("redy", pace::idle).sends("REDY").until("REDY_END");
+    makes_an_entrance(profile);
     profile.state("walk", pace::walk.between(1, 1.1f)).looping().sends("ATTACK");
     attack_state(profile, "attack");
     profile.state("death", pace::plain).sends("DEATH");
   }
-
-  Name first_state() const override { return unit().无尽创建 ? Name("stand") : Name("redy"); }
 
   void 行动_生命值检测() override {
     if (!unit().alive()) set_state("death");
@@ -144,14 +135,14 @@ class AI_贪食茄巨兽ai final : public Plant {
     play_random(音效_攻击);
     for (Unit& victim : gather_three_rows(row())) {
       if (!判断_目标判断(victim)) continue;
-      hit(object(), victim, {.damage = modified_damage(), .kind = {切割, 物理, 啃食近战}});
+      hit(object(), victim, {.damage = modified_damage(), .kind = bite_kind});
       if (!victim.alive()) swallow(victim);
     }
   }
 
   void swallow(Unit& victim) {
     victim.状态_被吞噬 = 1;
-    unit().生命值_当前值 = std::min(unit().生命值_当前值 + health_per_meal, unit().生命值_上限值);
+    unit().heal(health_per_meal);
     play_random(音效_治疗);
     spawn_effect(特效_治疗, unit().position() + Vec2{0, unit().判断_高度});
   }

@@ -28,14 +28,12 @@ class AI_路灯花ai final : public Plant, public TriggerListener {
     profile.state("cd", pace::idle).looping();
   }
 
-  bool warming_up() const { return unit().攻击_间隔 < unit().攻击_间隔上限; }
-
   void 行动_状态机() override {
     face_forward();
-    if (warming_up()) unit().攻击_间隔 += attack_dt();
+    recharge();
     if (攻击间隔2 < 攻击间隔_上限2) 攻击间隔2 += attack_dt();
     if (攻击间隔2 >= 攻击间隔_上限2) pulse();
-    set_state(warming_up() ? Name("cd") : Name("stand"));
+    set_state(charged() ? Name("stand") : Name("cd"));
   }
 
   /// Writes the timer itself, as fog accepts no status.

@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "core/active_overlays.h"
 #include "core/cell_data.h"
 #include "core/keys.h"
 #include "core/roles.h"
+#include "core/soul_orb.h"
 #include "core/wear.h"
-#include "plants/support/soul_light.h"
+#include "plants/soul_light.h"
 #include "plants/support/wall.h"
 
 namespace lawn {
@@ -95,8 +95,6 @@ class AI_灵魂南瓜罩ai final : public Shell, public SoulLight, public SoulKe
   }
 
  private:
-  static constexpr int growths_for_achievement = 100;
-
   float flinch_seconds() const override { return 0.1f; }
 
   void 行动_动画更新() override {
@@ -118,8 +116,7 @@ class AI_灵魂南瓜罩ai final : public Shell, public SoulLight, public SoulKe
     unit().生命值_上限值 += 4000;
     unit().生命值_当前值 += unit().生命值_上限值;  // Which leaves it above the maximum.
     unit().升级等级 += 1;
-    key::成就_灵魂之王_判定.add(1);
-    if (key::成就_灵魂之王_判定.get() >= growths_for_achievement) key::成就_灵魂之王.set(1);
+    count_toward(key::成就_灵魂之王, key::成就_灵魂之王_判定);
   }
 
   float 获取间隙 = 0;     ///< Until a hit frees another orb.

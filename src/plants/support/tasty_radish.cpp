@@ -1,6 +1,6 @@
-#include "core/active_overlays.h"
 #include "core/battle_state.h"
 #include "core/pickup.h"
+#include "core/vortex.h"
 #include "plants/plant.h"
 
 namespace lawn {
@@ -30,7 +30,7 @@ class AI_鲜美萝卜ai final : public Attacker {
 
   /// Whom it draws in.
   bool 判断_目标判断1(const Unit& data) const {
-    return !data.判断_Boss && !data.判断_占据格子 && data.移动_移动速度 > 0 &&
+    return can_be_pulled(data) &&
            passes(
                unit(), data,
                {.heights = heights::above_ground, .side = Side::any, .measure = Measure::x_to_edge, .rows = any_row});
@@ -42,7 +42,7 @@ class AI_鲜美萝卜ai final : public Attacker {
       if (判断_目标判断(other)) feed(other);
     }
     play_random(音效_攻击);
-    draw_in();
+    open_vortex(物体_子弹1, unit(), [this](const Unit& other) { return 判断_目标判断1(other); });
   }
 
   void feed(Unit& eater) {
@@ -59,14 +59,6 @@ class AI_鲜美萝卜ai final : public Attacker {
       unit().生命值_当前值 += 100;
     }
     drop_sun(unit(), {.value = payment, .scale = 1.75f, .offset = {0, 1.2f}, .kind = 物体_子弹});
-  }
-
-  void draw_in() const {
-    auto* vortex = instantiate<TX_磁暴红莓电磁>(物体_子弹1, unit().position());
-    if (!vortex) return;
-    for (Unit& other : gather_three_rows(row())) {
-      if (判断_目标判断1(other)) vortex->Obj.emplace_back(other);
-    }
   }
 };
 REGISTER(AI_鲜美萝卜ai);

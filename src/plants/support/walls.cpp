@@ -1,5 +1,5 @@
-#include "core/active_overlays.h"
 #include "core/hit.h"
+#include "core/lanes.h"
 #include "core/wear.h"
 #include "plants/support/wall.h"
 
@@ -84,10 +84,7 @@ class AI_大蒜ai final : public Wall {
 
   void show_condition() override {
     if (unit().dying()) return;
-    wear_both_ways(unit(), [this](int stage) {
-      armature().set_display("身体", stage);
-      armature().set_display("嘴", stage);
-    });
+    show_health(unit(), {"身体", "嘴"});
   }
 };
 REGISTER(AI_大蒜ai);
@@ -128,8 +125,7 @@ class AI_火炬树桩ai final : public Plant {
     if (火焰冷却 > 0) 火焰冷却 -= battle_dt();
     const bool burning = 火焰冷却 <= 0;
     unit().特性_点燃豌豆 = burning;
-    armature().set_display("火焰1", burning ? 0 : -1);
-    armature().set_controller("火焰1", burning ? Name() : Name("null"));
+    show_slot("火焰1", burning);
   }
 
   float 火焰冷却 = 0;

@@ -2,10 +2,11 @@
 
 #include "core/actor.h"
 #include "core/battle_state.h"
+#include "core/debris.h"
+#include "core/hit.h"
 #include "core/pickup.h"
 #include "core/wear.h"
 #include "engine/content/required_template.h"
-#include "zombies/anatomy.h"
 #include "zombies/giants/enlist.h"
 
 namespace lawn {
@@ -45,7 +46,7 @@ class Breakable : public Actor, public DamageReceiver {
 
   void 行动_生命值检测() override {
     Unit& self = unit();
-    if (!self.dying()) wear_both_ways(self, [this](int look) { armature().set_display(worn_slot_, look); });
+    if (!self.dying()) show_health(self, {worn_slot_});
     if (self.alive() || std::exchange(self.生命值_临界状态, broken) == broken) return;
     if (!self.无尽创建) burst();
     fall();
@@ -118,14 +119,12 @@ class AI_脑子商贩ai final : public Breakable {
   void 行动_状态机() override {
     Unit& self = unit();
     if (!self.特征_无法攻击 && state() == "stand") 状态改变_攻击();
-    if (!battle().游戏规则_植物不生产阳光 && !stocked()) self.攻击_间隔 += attack_dt();
+    if (!battle().游戏规则_植物不生产阳光) recharge();
     if (self.特征_无法攻击 && state() == "attack") set_state("stand");
   }
 
-  bool stocked() const { return unit().攻击_间隔 >= unit().攻击_间隔上限; }
-
   void 状态改变_攻击() {
-    if (stocked() && !battle_state().沙盒模式) set_state("attack");
+    if (charged() && !battle_state().沙盒模式) set_state("attack");
   }
 
   void 响应_事件响应(Name event) override {

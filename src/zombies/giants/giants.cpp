@@ -16,9 +16,7 @@ class Giant : public Striker {
  protected:
   Clips FIELD(音效_咆哮);
 
-  Anatomy anatomy() const override {
-    return {.scarred = "头部", .limbs = {limb::head(3.4f).on({{"头部", -1}, gone("嘴")})}, .bleed = 60};
-  }
+  Anatomy anatomy() const override { return scarred_brute(3.4f); }
 
   virtual void greet_target() { play_random(音效_咆哮); }
   /// The noise and the show of a blow, of a step and of its fall.
@@ -39,11 +37,7 @@ class Giant : public Striker {
     shed(unit(), this->*piece.part, {.height = piece.from.height, .forward = 0.75f * size()});
   }
 
-  bool 判断_目标判断(const Unit& data) const override {
-    TargetTest test = within_bite;
-    test.heights = heights::upright_or_prone;
-    return passes(unit(), data, test);
-  }
+  bool 判断_目标判断(const Unit& data) const override { return passes(unit(), data, within_crush); }
 
   /// Whether a blow at the target also comes down on this unit.
   bool 判断_目标判断_范围(const Unit& data) const {

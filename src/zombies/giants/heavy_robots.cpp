@@ -3,9 +3,9 @@
 #include "core/camera_manager.h"
 #include "core/hit.h"
 #include "core/keys.h"
+#include "core/lightning.h"
 #include "core/wear.h"
 #include "zombies/giants/robot.h"
-#include "zombies/lightning.h"
 
 namespace lawn {
 
@@ -193,11 +193,13 @@ class AI_Z科技磁暴履带车ai final : public Robot {
   }
 
   bool 判断_目标判断(const Unit& data) const override {
-    return passes(unit(), data, {.heights = tall, .measure = Measure::x_to_edge, .reach = halting_distance * size()});
+    return passes(unit(), data,
+                  {.heights = heights::tall, .measure = Measure::x_to_edge, .reach = halting_distance * size()});
   }
 
   bool 判断_目标判断_范围(const Unit& data) const {
-    return passes(unit(), data, {.heights = tall, .side = Side::any, .measure = Measure::x_to_edge, .rows = 1});
+    return passes(unit(), data,
+                  {.heights = heights::tall, .side = Side::any, .measure = Measure::x_to_edge, .rows = 1});
   }
 
   void 行动_目标集判断() override {
@@ -219,11 +221,7 @@ class AI_Z科技磁暴履带车ai final : public Robot {
   void electrocute(Unit& victim) {
     play_random(音效_攻击);
     show_lightning(unit(), victim, 物体_子弹, 物体_特效);
-    hit(object(), victim,
-        {.damage = modified_damage(),
-         .kind = {元素, 闪电, 特殊弹药},
-         .strikes = Armour::front_or_partial,
-         .pierces = Armour::front_or_partial});
+    hit(object(), victim, round_armour(modified_damage(), lightning_kind));
     if (can_be_dazed(victim)) 输出::输出_状态(victim.object(), "眩晕", 0.5f);
   }
 };

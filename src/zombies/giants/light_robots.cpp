@@ -87,7 +87,7 @@ class AI_Z科技悬浮机器人ai final : public Robot {
     if (!target() || tier() >= broken) return;
     unit().攻击_间隔 = 0;
     play_random(音效_攻击);
-    hit(object(), *target(), {.damage = factor * modified_damage(), .kind = {刺穿, 物理, 常规近战}});
+    hit(object(), *target(), {.damage = factor * modified_damage(), .kind = stab_kind});
   }
 };
 REGISTER(AI_Z科技悬浮机器人ai);

@@ -81,7 +81,7 @@ class Mech : public Boss, public DamageReceiver {
   bool underfoot(const Unit& data, float reach, Camp camp = Camp::enemy) const {
     return &data != target() && passes(unit(), data,
                                        {.camp = camp,
-                                        .heights = {地面, 低矮, 伏地},
+                                        .heights = heights::on_the_ground,
                                         .measure = Measure::x_to_edge,
                                         .reach = reach * size(),
                                         .rows = any_row,
@@ -92,7 +92,7 @@ class Mech : public Boss, public DamageReceiver {
   template <class Test>
   void pound(float factor, const Test& caught) {
     for (Unit& other : covered_rows()) {
-      if (caught(other)) hit(object(), other, {.damage = factor * modified_damage(), .kind = {钝伤, 物理, 常规近战}});
+      if (caught(other)) hit(object(), other, {.damage = factor * modified_damage(), .kind = blow_kind});
     }
   }
 

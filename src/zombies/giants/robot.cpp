@@ -26,7 +26,7 @@ void Robot::break_down() {
 }
 
 bool Robot::判断_目标判断(const Unit& data) const {
-  return passes(unit(), data, {.heights = tall, .measure = Measure::to_edge});
+  return passes(unit(), data, {.heights = heights::tall, .measure = Measure::to_edge});
 }
 
 void Robot::响应_事件响应(Name event) {

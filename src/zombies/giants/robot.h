@@ -8,8 +8,6 @@ namespace lawn {
 /// at half its health, and breaks at the critical value.
 class Robot : public Striker, public DamageReceiver {
  protected:
-  /// What its attacks can reach, unless its class says otherwise.
-  static constexpr CollisionSet tall{地面, 低空};
   static constexpr Pace brisk_attack = pace::attack.between(1.3f, 1.4f);
   static constexpr int broken = 2;  ///< The tier.
 

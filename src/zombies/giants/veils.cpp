@@ -1,7 +1,7 @@
 #include "zombies/giants/veils.h"
 
 #include "core/battle_state.h"
-#include "zombies/anatomy.h"
+#include "core/hit.h"
 #include "zombies/giants/enlist.h"
 
 namespace lawn {

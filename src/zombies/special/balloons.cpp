@@ -184,11 +184,7 @@ class AI_爆破气球僵尸ai final : public Balloonist {
     }
     for (Unit& other : gather_three_rows(row())) {
       if (!判断_目标判断_范围(other)) continue;
-      hit(object(), other,
-          {.damage = modified_damage() + bomb_bonus,
-           .kind = {爆炸, 物理, 范围伤害},
-           .strikes = Armour::any,
-           .pierces = Armour::any});
+      hit(object(), other, explosion(modified_damage() + bomb_bonus));
       thaw(other);
     }
   }

@@ -58,11 +58,7 @@ class AI_大篷车僵尸ai final : public Zombie, public DamageReceiver {
     for (const Template piece : {掉落物_碎片1, 掉落物_碎片2, 掉落物_碎片3}) shed(unit(), piece, scattered(unit()));
   }
 
-  bool 判断_目标判断(const Unit& data) const override {
-    TargetTest test = within_bite;
-    test.heights = heights::upright_or_prone;
-    return passes(unit(), data, test);
-  }
+  bool 判断_目标判断(const Unit& data) const override { return passes(unit(), data, within_crush); }
 
   void 状态改变_攻击() override {}
 
@@ -93,7 +89,7 @@ class AI_大篷车僵尸ai final : public Zombie, public DamageReceiver {
 
   void grind(Unit& victim, float seconds) {
     flash(victim.object());
-    输出::输出_伤害(object(), victim.object(), modified_damage() * seconds, {钝伤, 物理, 常规近战});
+    输出::输出_伤害(object(), victim.object(), modified_damage() * seconds, blow_kind);
   }
 
   void 行动_动画更新() override {

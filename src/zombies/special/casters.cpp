@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "core/hit.h"
-#include "zombies/lightning.h"
+#include "core/lightning.h"
 #include "zombies/zombie.h"
 
 namespace lawn {
@@ -124,7 +124,7 @@ class AI_斩首僵尸ai final : public Caster {
   void afflict(Unit& victim) override {
     Caster::afflict(victim);
     show_lightning(unit(), victim, 物体_子弹, 物体_特效);
-    hit(object(), victim, {.damage = modified_damage(), .kind = {元素, 闪电, 特殊弹药}});
+    hit(object(), victim, {.damage = modified_damage(), .kind = lightning_kind});
   }
 
   void 响应_事件响应(Name event) override {

@@ -15,12 +15,10 @@ class AI_胖墩僵尸ai final : public Zombie {
     profile.state("ts", pace::attack).sends("TS").sends("TS_END");
   }
 
-  Anatomy anatomy() const override {
-    return {.scarred = "头部", .limbs = {limb::head(2.2f).on({{"头部", -1}, gone("嘴")})}, .bleed = 60};
-  }
+  Anatomy anatomy() const override { return scarred_brute(2.2f); }
 
   static bool swallowable(const Unit& prey) {
-    return prey.判断_体型 <= 1 && prey.生命值_当前值 <= prey.生命值_临界值 + mouthful;
+    return is_small(prey) && prey.生命值_当前值 <= prey.生命值_临界值 + mouthful;
   }
 
   void bite() override {
@@ -40,7 +38,7 @@ class AI_胖墩僵尸ai final : public Zombie {
       if (self.状态_吃了宅宅萝卜 <= 0) grow();
       self.生命值_当前值 = self.生命值_上限值;
     } else {
-      self.生命值_当前值 = std::min(self.生命值_当前值 + nourishment, self.生命值_上限值);
+      self.heal(nourishment);
     }
     prey.object().destroy();
     play_random(音效_吞噬);

@@ -51,7 +51,7 @@ class AI_黑暗骑士僵尸ai final : public Striker {
       ally.状态_黑暗骑士守护 = std::max(ally.状态_黑暗骑士守护, seconds);
       return;
     }
-    const float height = ally.判断_身高 * ally.属性修正_尺寸 * 0.25f;
+    const float height = ally.stature() * 0.25f;
     give_status(ally, {.status = "黑暗骑士守护", .seconds = seconds, .overlay = 物体_BUFF, .height = height});
   }
 
@@ -66,7 +66,7 @@ class AI_黑暗骑士僵尸ai final : public Striker {
                                             .self_too = true});
   }
 
-  void strike() override { strike_target({切割, 物理, 常规近战}); }
+  void strike() override { strike_target(slash_kind); }
 
   void 响应_事件响应(Name event) override {
     if (event == "DEATH_SOUND") return;

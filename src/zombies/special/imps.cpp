@@ -19,7 +19,6 @@ class AI_热狗小鬼ai final : public Striker {
   static constexpr float lunge_speed = 20;
   static constexpr float friction = 75;
   static constexpr float splash_depth = 3;
-  static constexpr DamageKind ram{钝伤, 物理, 常规近战};
 
   float 速度 = 0;  ///< Of the lunge.
 
@@ -41,10 +40,10 @@ class AI_热狗小鬼ai final : public Striker {
   }
 
   void strike() override {
-    strike_target(ram);
+    strike_target(blow_kind);
     if (target()->特性_跨越阻挡) return;
     for (Unit& other : gather_row(row())) {
-      if (判断_目标判断_范围(other)) hit(object(), other, {.damage = modified_damage(), .kind = ram});
+      if (判断_目标判断_范围(other)) hit(object(), other, {.damage = modified_damage(), .kind = blow_kind});
     }
   }
 

@@ -132,7 +132,7 @@ class AI_钩索僵尸ai final : public Zombie {
     play_random(音效_攻击);
     for (Unit& other : gather_row(row())) {
       if (!判断_抓取范围(other)) continue;
-      hit(object(), other, {.damage = modified_damage() * hook_factor, .kind = {钝伤, 物理, 常规近战}});
+      hit(object(), other, {.damage = modified_damage() * hook_factor, .kind = blow_kind});
       抓取间隔 = 0;
     }
   }

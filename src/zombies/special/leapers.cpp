@@ -144,7 +144,7 @@ class AI_忍者僵尸ai final : public Striker, public DamageReceiver {
     drop_invalid_target();
   }
 
-  void strike() override { strike_target({切割, 物理, 常规近战}); }
+  void strike() override { strike_target(slash_kind); }
 
   void 事件响应_伤害(const Damage&) override {
     if (!烟雾弹 || target() || !has_head() || unseen()) return;

@@ -93,7 +93,7 @@ class AI_小丑盒子僵尸ai final : public Striker {
     instantiate(物体_光芒, Vec2{0, 0});
     for (Unit& other : gather_three_rows(row())) {
       if (!判断_目标判断_小范围(other)) continue;
-      hit(object(), other, {.damage = modified_damage(), .kind = {爆炸, 物理, 范围伤害}, .pierces = Armour::any});
+      hit(object(), other, {.damage = modified_damage(), .kind = explosion_kind, .pierces = Armour::any});
     }
   }
 

@@ -147,11 +147,7 @@ class AI_电鱼僵尸ai final : public Swimmer {
     }
     for (Unit& other : gather_three_rows(row())) {
       if (!判断_目标判断_范围(other)) continue;
-      hit(object(), other,
-          {.damage = modified_damage() * shock_factor,
-           .kind = {元素, 闪电, 范围伤害},
-           .strikes = Armour::front,
-           .pierces = Armour::front});
+      hit(object(), other, through_shields(modified_damage() * shock_factor, {元素, 闪电, 范围伤害}));
     }
   }
 };

@@ -34,9 +34,7 @@ class ShieldBearer : public Zombie {
     if (!unit().无尽创建) set_state("stand");
   }
 
-  bool comes_from_front(const Damage& hit) const {
-    return facing() == 0 || (hit.攻击者.position().x - object().position().x) * facing() > 0;
-  }
+  bool comes_from_front(const Damage& hit) const { return !stands_behind(hit.攻击者, unit()); }
 };
 
 class DoorBearer : public ShieldBearer, public DamageReceiver {
@@ -125,7 +123,7 @@ class AI_防爆警察僵尸ai final : public ShieldBearer, public DamageReceiver
 
   void strike() override {
     play_random(音效_攻击);
-    sweep(unit(), {.damage = modified_damage(), .kind = {钝伤, 物理, 常规近战}});
+    sweep(unit(), {.damage = modified_damage(), .kind = blow_kind});
   }
 
   void 响应_事件响应(Name event) override {

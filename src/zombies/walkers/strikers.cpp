@@ -9,10 +9,7 @@ namespace {
 class Lancer : public Striker {
   void strike() override {
     play_random(音效_攻击);
-    sweep(unit(), {.damage = modified_damage(),
-                   .kind = {刺穿, 物理, 常规近战},
-                   .strikes = Armour::front,
-                   .pierces = Armour::front});
+    sweep(unit(), through_shields(modified_damage(), stab_kind));
   }
 };
 
@@ -100,13 +97,11 @@ class AI_搏击手僵尸ai final : public Striker {
     profile.state("stand_redy", pace::attack).until("STAND_REDY_END");
   }
 
-  Anatomy anatomy() const override {
-    return {.scarred = "头部", .limbs = {limb::head(2.4f).on({{"头部", -1}, gone("嘴")})}, .bleed = 60};
-  }
+  Anatomy anatomy() const override { return scarred_brute(2.4f); }
 
   Family family() const override { return {.attack = "attack_redy"}; }
   void fall_back() override { set_state(state() == "attack" ? Name("stand_redy") : Name("stand")); }
-  void strike() override { strike_target({钝伤, 物理, 常规近战}); }
+  void strike() override { strike_target(blow_kind); }
 
   bool 判断_目标判断(const Unit& data) const override {
     return data.判断_碰撞类型 != 低矮 && Zombie::判断_目标判断(data);

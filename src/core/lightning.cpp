@@ -1,4 +1,4 @@
-#include "zombies/lightning.h"
+#include "core/lightning.h"
 
 #include "engine/scene/world.h"
 

@@ -1,9 +1,15 @@
 #include "plants/producer.h"
+#include "plants/soul_light.h"
 #include "plants/support/allies.h"
-#include "plants/support/soul_light.h"
 
 namespace lawn {
 namespace {
+
+/// Makes one sun whenever its interval is full.
+class AI_向日葵ai final : public Producer {
+  void produce() override { give_sun({.value = 25, .offset = flower_head}); }
+};
+REGISTER(AI_向日葵ai);
 
 /// Makes two suns at a time, and hurries every other sunflower along.
 class AI_双子向日葵ai final : public Producer {

@@ -1,4 +1,4 @@
-#include "plants/support/soul_light.h"
+#include "plants/soul_light.h"
 
 #include <algorithm>
 
