@@ -148,5 +148,20 @@ blemished: {Probe: {number: many, nonsense: 1}, SpriteRenderer: {sprite: nothing
   EXPECT_TRUE(instantiate(find_template("blemished")));
 }
 
+TEST(ContentCheck, AClassThatNoEntryUsesIsAFaultWhereItIsRegistered) {
+  Content content("");
+  content.log_faults(false);
+  content.add_text("a.yaml", "thing: {children: {part: {Probe: {}}}}");
+  content.check_all();
+  content.check_classes_are_used();
+
+  const auto fault_of = [&](const std::string& name) {
+    return std::ranges::find(content.faults(), "no content uses the class " + name, &Fault::what);
+  };
+  EXPECT_EQ(fault_of("Probe"), content.faults().end());
+  ASSERT_NE(fault_of("NeedsProbe"), content.faults().end());
+  EXPECT_TRUE(fault_of("NeedsProbe")->file.ends_with("content_test.cpp"));
+}
+
 }  // namespace
 }  // namespace lawn
