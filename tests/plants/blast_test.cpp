@@ -61,16 +61,16 @@ TEST_F(BlastTest, StoredSunFeedsTheExperimentalBlastAndIsPaidOnlyOnce) {
   EXPECT_EQ(level().资源_阳光, 5 * 25);
 }
 
-TEST_F(BlastTest, ThePeasShootAndAMisfireCostsTheGatlingAWholeInterval) {
+TEST_F(BlastTest, ThePeasShootAndAMisfireCostsTheRapidPeaAWholeInterval) {
   const Ref<Unit> target = dummy_zombie(3, 5), pea = ready_plant("燃爆豌豆");
   ASSERT_TRUE(gets_hurt(target, 2));
   EXPECT_EQ(lost_health(target), 40);
   pea->object().destroy();
-  const Ref<Unit> gatling = ready_plant("燃爆机关豌豆");
+  const Ref<Unit> rapid = ready_plant("燃爆机关豌豆");
   target->特征_无敌 = true;
-  ASSERT_TRUE(reaches_state(gatling, "attack_cw", 120));
-  ASSERT_TRUE(reaches_state(gatling, "stand", 2));
-  EXPECT_EQ(gatling->攻击_间隔, 0);
+  ASSERT_TRUE(reaches_state(rapid, "attack_cw", 120));
+  ASSERT_TRUE(reaches_state(rapid, "stand", 2));
+  EXPECT_EQ(rapid->攻击_间隔, 0);
   EXPECT_EQ(catch_shots(4, 3).size(), 4);
 }
 
