@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "core/pickup.h"
-#include "plants/support/soul_light.h"
+#include "plants/soul_light.h"
 #include "tests/plants/shooter_test.h"
 
 namespace lawn {

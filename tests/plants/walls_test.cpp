@@ -1,7 +1,7 @@
 #include "core/hit.h"
 #include "core/keys.h"
 #include "core/pickup.h"
-#include "plants/support/soul_light.h"
+#include "plants/soul_light.h"
 #include "tests/support/battle_test.h"
 
 namespace lawn {

@@ -37,11 +37,13 @@ class LevelTest : public EngineTest {
   void open(const Setup& setup);
   /// Picks every card, presses the start button and waits until the battle runs.
   void start_battle();
-  /// Both. By default the bar has one slot, for `play_shipped`.
-  void fight(const Setup& setup = {.cards = {{"any"}}}) {
+  /// Opens the scene and starts its battle.
+  void fight(const Setup& setup) {
     open(setup);
     start_battle();
   }
+  /// The same with a bar of one slot, for `play_shipped`.
+  void fight() { fight({.cards = {{"any"}}}); }
 
   static Data_刷怪器& spawner() { return *Data_刷怪器::GetMannger; }
   static Data_卡槽& offered(int index) { return *cards_under<Data_卡槽>(level().UI_选择卡牌框).at(index); }
