@@ -13,7 +13,7 @@ namespace lawn {
 class Object final : public Tracked {
  public:
   Name name;
-  Name tag;
+  Name tag;  ///< As authored: the world files an object under its tag when it is made.
   int layer = 0;
 
   Vec2 local_position{0, 0};
