@@ -99,6 +99,43 @@ TEST_F(BossTest, NoPlantSwallowsShiftsOrFellsAMechOrItsProxies) {
   }
 }
 
+TEST_F(BossTest, TheTwoMechsShellBeyondOrShortOfTheirVictimAndStompAsFarAsTheirModelSays) {
+  struct Case {
+    Name tag;
+    Vec2 muzzle;        ///< From (x, 2y), for a mech that faces -x.
+    float aim_beyond;   ///< Along the mech's facing, from the victim.
+    float stomp_reach;  ///< Times the mech's size, to the victim's edge.
+  };
+  for (const Case& mech : {Case{"无畏者_僵尸机甲", {3, 2}, 3, 3}, Case{"根除者_僵尸机甲", {-7, 3}, -3, 10}}) {
+    SCOPED_TRACE(mech.tag.view());
+    use_lawn("lawn");
+    const Ref<Unit> boss = place(mech.tag, 3, 12);
+    const Ref<Unit> victim = dummy_plant(3, -9);
+    ASSERT_TRUE(run_until([&] { return !instances("QZ_子弹_根除者枪炮").empty(); }, 300));
+    const auto& shell = *instances("QZ_子弹_根除者枪炮").front()->get<Data_子弹主属性>();
+    const Vec2 start = boss->position() * Vec2{1, 2} + mech.muzzle;
+    constexpr float speed = 25, height = 10;
+    const float flight = speed * (victim->判断_高度 - height) / shell.移动_高度速度;
+    const Vec2 aim = start + shell.移动_方向 * flight;
+    EXPECT_NEAR(aim.x, victim->position().x + mech.aim_beyond * boss->判断_当前方向, 0.05f);
+    EXPECT_NEAR(aim.y, victim->position().y, 0.05f);
+
+    use_lawn("lawn");
+    const Ref<Unit> stomper = place(mech.tag, 3, 12);
+    stomper->状态_无法攻击 = true;
+    std::vector<std::pair<Ref<Unit>, bool>> plants;
+    for (const float edge : {1.5f, 3.5f, 8.5f, 10.5f}) {
+      const float gap = edge * stomper->属性修正_尺寸 + 0.5f;  // a dummy plant is half a unit thick
+      plants.emplace_back(dummy_plant(3, 12 - gap), edge <= mech.stomp_reach);
+    }
+    run_seconds(1);
+    perform(stomper, "walk0");
+    for (const auto& [plant, stomped] : plants) {
+      EXPECT_EQ(lost_health(plant), stomped ? 2 * stomper->攻击_伤害值 : 0) << plant->position().x;
+    }
+  }
+}
+
 TEST_F(BossTest, TheEradicatorPaysOutOnlyInTheCompetition) {
   for (const bool competition : {false, true}) {
     level().竞赛模式 = competition;
