@@ -53,6 +53,21 @@ TEST_F(LobTest, OneWithNoTargetStrikesWhomItComesDownOnAndAMissedTargetIsSpared)
   EXPECT_THAT(blows(missed), IsEmpty());
 }
 
+// Both stand in splash reach of where the lob comes down, but out of its reach for a hit.
+TEST_F(LobTest, AMissedTargetIsLeftOutOfASplashButNotOutOfADuriansStench) {
+  const Ref<Unit> missed = enemy(5.9f, 2), bystander = enemy(5.9f, 4);
+  play_out(lob("西瓜投手", 4, missed));
+  EXPECT_THAT(blows(missed), IsEmpty());
+  EXPECT_THAT(blows(bystander), ElementsAre(splash_hit));
+
+  bystander->判断_生物 = false;  // It takes no stench, so it shelters nobody either.
+  bystander->特性_投掷阻挡 = true;
+  play_out(lob("榴莲投手", 4, missed));
+  EXPECT_GT(missed->状态_榴莲毒素, 4);
+  EXPECT_EQ(bystander->状态_榴莲毒素, 0);
+  EXPECT_THAT(blows(missed), IsEmpty());
+}
+
 TEST_F(LobTest, AThrowBlockerInterceptsAndOnlyTheOldPeaShellStillSplashes) {
   for (const std::string_view kind : {"西瓜投手", "豌豆迫击炮新", "豌豆迫击炮"}) {
     use_lawn("lawn");
