@@ -53,7 +53,7 @@ class AI_矿工僵尸ai final : public Zombie {
     if (self.特征_无法移动) return surface();
     advance(dig_stride);
     const float base_line = facing() < 0 ? battle().地图左底线 : battle().地图右底线;
-    if ((self.position().x - base_line) * facing() < 0) return;
+    if (facing() == 0 || (self.position().x - base_line) * facing() < 0) return;
 
     object().set_position({base_line, self.position().y});
     surface();

@@ -16,11 +16,11 @@ inline bool past_base_line(const Unit& unit) {
 inline constexpr float blocker_gap = 0.5f;
 
 /// If the unit's target is too tall to cross and the unit is less than `gap` before its edge, puts the unit back in
-/// front of it. Returns whether it did.
+/// front of it. A unit that faces neither way has no front, and is left where it is. Returns whether it did.
 inline bool stop_at_blocker(Unit& unit, float gap) {
   const Unit* blocker = unit.判断_当前目标.get();
-  if (!blocker || !blocker->特性_跨越阻挡) return false;
   const float facing = unit.判断_当前方向;
+  if (!blocker || !blocker->特性_跨越阻挡 || facing == 0) return false;
   const float edge = blocker->position().x - facing * blocker->判断_厚度;
   if ((edge - unit.position().x) * facing >= gap) return false;
   unit.object().set_position({edge - facing * blocker_gap, unit.position().y});
