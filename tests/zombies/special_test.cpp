@@ -109,6 +109,23 @@ TEST_F(SpecialZombieTest, HookThrowerWalksOnWhenItsHookKillsTheLastTarget) {
   EXPECT_FALSE(plant->alive());
 }
 
+TEST_F(SpecialZombieTest, HookHaulsAShortPlantInAndItselfOverToATallOne) {
+  for (const auto& [height, hauled_in] : {std::pair{1.5f, true}, {1.6f, false}}) {
+    SCOPED_TRACE(height);
+    use_lawn("lawn");
+    const Ref<Unit> plant = dummy_plant(3, 4);
+    plant->判断_身高 = height;
+    plant->生命值_当前值 = 10000;
+    const Ref<Unit> thrower = place("钩索僵尸", 3, 9);
+    ASSERT_TRUE(reaches_state(thrower, "zq"));
+    ASSERT_TRUE(run_until([&] { return thrower->状态机_状态 != Name("zq"); }, 3));
+    EXPECT_EQ(lost_health(plant), 3 * thrower->攻击_伤害值);
+    EXPECT_EQ(plant->position(), thrower->position());
+    EXPECT_EQ(plant->position().x == 4, !hauled_in);
+    EXPECT_TRUE(reaches_state(thrower, "attack", 0.1f));
+  }
+}
+
 TEST_F(SpecialZombieTest, TeleporterShrugsOffTheFirstHitAndJumpsOnlyOnce) {
   const Ref<Unit> zombie = place("Z科技传送僵尸", 3, 9);
   run_frames(2);
