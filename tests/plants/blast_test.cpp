@@ -49,6 +49,18 @@ TEST_F(BlastTest, TheSunflowerMakesSevenSunsWarnsAndBlowsUp) {
   EXPECT_EQ(level().资源_阳光, 7 * 50);
 }
 
+TEST_F(BlastTest, TheSunflowerGrowsAQuarterSlowerAtNight) {
+  for (const bool day : {true, false}) {
+    SCOPED_TRACE(day ? "day" : "night");
+    battle().游戏属性_白天 = day;
+    const Ref<Unit> flower = place("燃爆向日葵", 3, 0);
+    flower->攻击_间隔 = 0;
+    run_seconds(2);
+    EXPECT_NEAR(flower->攻击_间隔, day ? 2 : 1.5f, 0.05f);
+    flower->object().destroy();
+  }
+}
+
 TEST_F(BlastTest, StoredSunFeedsTheExperimentalBlastAndIsPaidOnlyOnce) {
   key::开关实验模式.set(1);
   const Ref<Unit> flower = place("燃爆向日葵", 3, 0), enemy = dummy_zombie(3, 2);

@@ -27,6 +27,16 @@ TEST_F(GiverTest, TwinsMakeTwoSunsAndHurryTheirOwnCampsOtherSunflowers) {
   EXPECT_EQ(twins->状态_双子向日葵BUFF, 0);
 }
 
+TEST_F(GiverTest, TwinsFacingLeftDropTheirFirstSunOnTheRight) {
+  const Ref<Unit> twins = place("双子向日葵", 3, 0);
+  twins->判断_前进方向 = -1;
+  twins->攻击_间隔 = twins->攻击_间隔上限;
+  ASSERT_TRUE(run_until([&] { return instances("Qz_阳光").size() == 2; }, 2));
+  const std::vector<Object*> suns = instances("Qz_阳光");
+  EXPECT_NEAR(suns[0]->position().x, 0.5f, 0.1f);
+  EXPECT_NEAR(suns[1]->position().x, -0.5f, 0.1f);
+}
+
 TEST_F(GiverTest, AGhostSunflowerIsSpentAfterTwentySuns) {
   const Ref<Unit> ghost = place("幽灵向日葵", 3, 0);
   ghost->攻击_间隔上限 = 0.5f;
