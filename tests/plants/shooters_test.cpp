@@ -161,6 +161,29 @@ TEST_F(ShooterTest, TheStegosaurLashesBehindBeforeItShootsAhead) {
   EXPECT_TRUE(gets_hurt(ahead, 3)) << "the other is too far behind to be a target";
 }
 
+TEST_F(ShooterTest, ThePlantsThatFightUpCloseChooseByTheEnemysNearEdge) {
+  struct Case {
+    Name plant;
+    float x;  ///< Of an enemy half a unit thick, level with the plant.
+    Name attack;
+  };
+  const Case cases[] = {
+      {"侍卫菇", 4, "attack_jz"},       {"侍卫菇", 4.1f, "attack"},   {"毒蝎草", 4.49f, "attack_jz"},
+      {"毒蝎草", 4.5f, "attack"},       {"荆棘剑龙", 0, "attack"},    {"荆棘剑龙", -0.6f, "attack_jz"},
+      {"荆棘剑龙", -4.5f, "attack_jz"}, {"荆棘剑龙", -4.6f, "stand"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", test.plant.view(), test.x));
+    use_lawn("lawn");
+    const Ref<Unit> plant = ready_plant(test.plant);
+    const Ref<Unit> enemy = dummy_zombie(3, 0);
+    enemy->object().set_position({test.x, plant->position().y});
+    enemy->判断_厚度 = 0.5f;
+    run_until([&] { return plant->状态机_状态 != "stand"; }, 1);
+    EXPECT_EQ(plant->状态机_状态, test.attack);
+  }
+}
+
 TEST_F(ShooterTest, TheHedgehogFiresAtOnceAndDrainsItsTargetWhileHurt) {
   const Ref<Unit> hedgehog = ready_plant("刺猬");
   const Ref<Unit> enemy = dummy_zombie(3, 8);
