@@ -31,6 +31,25 @@ TEST_F(LevelManagerTest, APauseOpenedDuringTheCaptionsHoldsTheBattleAndAlwaysRes
   EXPECT_EQ(game_speed(), 1);
 }
 
+TEST_F(LevelManagerTest, AnEndlessRunSpeedsUpToItsOwnSettingAndAnyRunBackToNormal) {
+  struct Case {
+    const char* manager;
+    int setting;
+    float fast;
+  };
+  for (const Case& test : {Case{"", 3, 2},
+                           {"无尽模式: true", 3, 3},
+                           {"无尽模式: true, 无尽模式4: true", 1, 1},
+                           {"无尽模式: true, 无尽模式2: true", 0, 2}}) {
+    key::倍速.set(test.setting);
+    fight({.manager = test.manager});
+    level().游戏加速();
+    EXPECT_EQ(game_speed(), test.fast) << test.manager << " at " << test.setting;
+    level().游戏加速();
+    EXPECT_EQ(game_speed(), test.fast >= 2 ? 1 : test.fast) << test.manager << " at " << test.setting;
+  }
+}
+
 TEST_F(LevelManagerTest, ALostCompetitionIsSettledOnceAndCannotBeResumed) {
   open({.manager = "竞赛模式: true"});
   start_battle();

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
+#include "core/caption.h"
 #include "frontend/music_player.h"
 #include "tests/support/level_test.h"
 
@@ -45,6 +48,24 @@ TEST_F(SpawnerTest, WavesSpreadOverTheRowsComeEarlyOnAClearLawnAndEndInVictory) 
   run_frames(2);
   EXPECT_TRUE(level().游戏结束 && spawner().UI_胜利面板->active());
   EXPECT_EQ(game_speed(), 0);
+}
+
+TEST_F(SpawnerTest, HugeWavesAreFlaggedOnTheBarAndAnnouncedAheadOfTime) {
+  const auto shown = [](const Sprite& picture) {
+    return std::ranges::count(world().find_all<Data_字幕>(), picture, &Data_字幕::图像);
+  };
+  fight({.waves = "最大波数: 4, 敌人: {idler: [0, 0, 0, 1]}, 一大波攻势: [2, 4], 最后一波: [2, 4]"});
+  std::vector<float> flags;
+  for (const Object* flag : spawner().UI_进度条框->children()) flags.push_back(flag->local_position.x);
+  EXPECT_THAT(flags, testing::UnorderedElementsAre(0.0f, -150.0f));
+
+  // Wave 1 is no huge wave, so nothing is announced before it; it is empty, so wave 2 is called at once.
+  ASSERT_TRUE(run_until([] { return spawner().波数 == 1; }, 6));
+  EXPECT_EQ(shown(spawner().图像_字幕_一大波僵尸正在接近), 0);
+  ASSERT_TRUE(run_until([&] { return shown(spawner().图像_字幕_一大波僵尸正在接近) > 0; }, 1));
+  EXPECT_EQ(spawner().波数, 1);
+  EXPECT_EQ(shown(spawner().图像_字幕_最后一波), 0);
+  EXPECT_TRUE(run_until([&] { return shown(spawner().图像_字幕_最后一波) > 0; }, 4.1f));
 }
 
 TEST_F(SpawnerTest, CountsThatCannotBeSentDoNotHoldUpTheLevel) {
