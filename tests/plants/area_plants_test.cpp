@@ -74,6 +74,17 @@ TEST_F(AreaPlantTest, TheShortestReachesMeetARealWalkerBeforeItCanEat) {
   }
 }
 
+TEST_F(AreaPlantTest, SandInItsEyesHoldsBackEachStrikeUntilItWearsOff) {
+  for (const Name tag : std::initializer_list<Name>{"棱镜香瓜", "大锤菇", "雷蘑菇", "荆棘地刺", "蒲公英"}) {
+    SCOPED_TRACE(tag.view());
+    use_lawn("lawn");
+    const auto zombie = dummy_zombie(3, 1), plant = ready_plant(tag);
+    afflict(plant, "沙子", 4);
+    EXPECT_FALSE(gets_hurt(zombie, 3.9f));
+    EXPECT_TRUE(gets_hurt(zombie, 2));
+  }
+}
+
 TEST_F(AreaPlantTest, MushroomsSleepByDayUntilWoken) {
   for (const Name tag : std::initializer_list<Name>{"大喷菇", "黏液菇", "忧郁菇", "大锤菇", "雷蘑菇"}) {
     SCOPED_TRACE(tag.view());

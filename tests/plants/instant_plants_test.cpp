@@ -174,6 +174,17 @@ TEST_F(InstantPlantTest, AMineKilledWhileRisingStillExplodes) {
   EXPECT_EQ(lost_health(zombie), 1800);
 }
 
+TEST_F(InstantPlantTest, AMineWithSandInItsEyesNeitherGoesOffNorOutlivesItsHealth) {
+  const auto mine = place("土豆地雷", 3, 0), zombie = dummy_zombie(3, 0.5f);
+  mine->攻击_间隔 = mine->攻击_间隔上限;
+  ASSERT_TRUE(reaches_state(mine, "stand_tz", 5));
+  afflict(mine, "沙子", 3);
+  run_seconds(2);
+  mine->生命值_当前值 = 0;
+  expect_gone(mine, 0.05f);
+  EXPECT_EQ(lost_health(zombie), 0);
+}
+
 TEST_F(InstantPlantTest, TheNestMelonTurnsToTheNearestAndFollowsItThroughTheAir) {
   const auto ahead = loose_zombie(3, 3.5f), behind = loose_zombie(3, -3), giant = loose_zombie(3, -5.5f),
              melon = place("窝瓜", 3, 0);
