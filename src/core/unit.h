@@ -183,6 +183,7 @@ class Data_单位主属性 final : public Component,
   bool FIELD(特性_穿透抵挡, false);  ///< Stops piercing shots.
   bool FIELD(特性_跨越阻挡, false);  ///< Stops a vault.
   bool FIELD(特性_投掷阻挡, false);  ///< Stops lobbed shots and their splash.
+  bool FIELD(特性_子弹穿透, false);  ///< Projectiles pass through it.
   bool FIELD(特性_免疫冰冻, false);
   bool FIELD(特性_免疫黏糊, false);
   bool FIELD(特性_免疫食物中毒, false);
@@ -240,6 +241,8 @@ class Data_单位主属性 final : public Component,
   int FIELD(level, 0);          ///< The texture level last applied.
   float FIELD(升级等级, 0);     ///< Roguelike upgrades.
   float FIELD(PVP僵尸出现, 0);  ///< A versus gravestone's emergence counter.
+  float FIELD(击退时间, 0);
+  float FIELD(遍历时间, 0);
   bool FIELD(积分萝卜, false);  ///< The seed sprouts a brain.
   bool FIELD(罐子, false);      ///< The seed sprouts a jar.
   bool FIELD(缩衣减食, false);
