@@ -156,6 +156,50 @@ TEST_F(StatusTest, InEndlessScenesEachCampKnowsOnlyItsOwnStatuses) {
   }
 }
 
+TEST_F(StatusTest, EachOrderRunsDownExactlyItsOwnTimers) {
+  struct Runs {
+    bool ordinary, endless_plant, endless_zombie;
+  };
+  const std::pair<Runs, std::vector<Name>> groups[] = {
+      {{true, true, true}, {"受伤", "照射", "超新星晕眩", "法老王BUFF"}},
+      {{true, false, false}, {"电磁", "闹鬼幽灵"}},
+      {{true, true, false},
+       {"全息花圈", "公主向日葵状态", "双子向日葵BUFF", "反伤", "国王菇BUFF", "天使棉BUFF", "小弟芽BUFF", "沉重",
+        "灵魂充盈", "美人樱BUFF", "荆棘魔地刺休眠", "蝴蝶兰加速", "豌豆田BUFF", "魔法书叶状态", "鲜血花圈"}},
+      {{true, false, true},
+       {"Z射线",          "Z护盾",        "Z科技兴奋剂", "一次性击退",       "伤残",         "冰冻",
+        "冻结",           "史莱姆点燃",   "吃饱",        "嘈杂石榴BUFF",     "幽灵辣椒攻击", "弱风",
+        "恶魔坚果墙诅咒", "星星标记",     "榴莲毒素",    "毒樟木毒素",       "毒爆菇BUFF",   "毒蝎草毒素",
+        "沙子",           "油糊地衣油糊", "流血",        "狙击豌豆瞄准标志", "眩晕",         "荆棘剑龙BUFF",
+        "蒲公英花粉",     "诅咒",         "钢地刺BUFF",  "骑士狂暴",         "魔法柠檬BUFF", "黏糊",
+        "黑暗骑士守护"}},
+      // The ice counts down only under a freeze; the others last until whoever set them clears them.
+      {{false, false, false}, {"冰封", "吃了宅宅萝卜", "豌豆教父BUFF", "魅惑"}},
+  };
+  std::size_t timers = 0;
+  for (const auto& [runs, statuses] : groups) timers += statuses.size();
+  EXPECT_EQ(timers, 56u);
+
+  for (const bool endless : {false, true}) {
+    level().无尽模式 = endless;
+    for (const auto& [runs, statuses] : groups) {
+      for (const Name status : statuses) {
+        const StatusField timer = status_timer(status);
+        ASSERT_TRUE(timer) << status;
+        Ref<Unit> plant = dummy_plant(3, -6);
+        Ref<Unit> zombie = dummy_zombie(3, 6);
+        afflict(plant, status, 1);
+        afflict(zombie, status, 1);
+        run_frames(2);
+        EXPECT_EQ((*plant).*timer < 1, endless ? runs.endless_plant : runs.ordinary) << status << endless;
+        EXPECT_EQ((*zombie).*timer < 1, endless ? runs.endless_zombie : runs.ordinary) << status << endless;
+        plant->object().destroy();
+        zombie->object().destroy();
+      }
+    }
+  }
+}
+
 TEST_F(StatusTest, ThePharaohsBlessingRunsOutForEndlessZombiesToo) {
   level().无尽模式 = true;
   Ref<Unit> zombie = dummy_zombie(3, 0);
