@@ -7,6 +7,7 @@
 #include "core/pickup.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/content/template.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -52,6 +53,10 @@ void collect_under_pointer() {
 }  // namespace
 
 REGISTER(Mannger_UI管理器);
+
+void Mannger_UI管理器::check(Checker& checker) const {
+  if (无尽模式数 > 4 && !find_endless_mode(无尽模式数)) checker.fault("无尽模式数", "no endless mode has this number");
+}
 
 void Mannger_UI管理器::wake() {
   BattleState::wake();

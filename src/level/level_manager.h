@@ -172,6 +172,7 @@ class Mannger_UI管理器 final : public BattleState {
   Object* currency_counter(int camp) const override;
   SandboxShotTexts sandbox_shot_texts() const override { return sandbox.shot_texts(); }
 
+  void check(Checker& checker) const override;
   void wake() override;
   void start() override;
   void step() override;

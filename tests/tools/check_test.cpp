@@ -55,12 +55,14 @@ rig silent: {extends: pea_shooter, art: pea_shooter, animations: {attack0: {even
 stateless: {extends: plant, with: {rig: stateless}, AI_豌豆射手ai: {}}
 silent: {extends: plant, with: {rig: silent}, AI_豌豆射手ai: {}}
 slotless: {extends: plant, with: {rig: pea_shooter}, AI_宇宙花ai: {}}
+seventh_mode: {Mannger_UI管理器: {无尽模式数: 7}}
 )");
   EXPECT_EQ(check(), 1);
   for (const char* fault : {"indented.yaml:2: \"lost\" must begin its line", "new.yaml:1: unknown kind",
                             "new.yaml:4: the rig stateless has no animation attack0",
                             "new.yaml:5: the rig silent must send ATTACK in attack0",
-                            "new.yaml:6: the rig pea_shooter has no display 0 of a slot 外光芒1"}) {
+                            "new.yaml:6: the rig pea_shooter has no display 0 of a slot 外光芒1",
+                            "new.yaml:7: no endless mode has this number"}) {
     EXPECT_THAT(report, testing::HasSubstr(fault));
   }
 }
