@@ -56,7 +56,11 @@ void Tossed::fly() {
 
 void Tossed::age() {
   生命周期 -= ageing * battle_dt();
-  if (生命周期 <= 1) picture().color.a = 生命周期;
+  if (生命周期 <= 1) {
+    Color& colour = picture().color;
+    if (fades_white_) colour = {};
+    colour.a = 生命周期;
+  }
   if (生命周期 <= 0) object().destroy();
 }
 

@@ -26,7 +26,8 @@ class Tossed : public Component {
   void check(Checker& checker) const override;
 
  protected:
-  explicit Tossed(float life) { 生命周期 = life; }
+  /// A fragment fades out white, whatever its tint; a word keeps its colour.
+  Tossed(float life, bool fades_white) : fades_white_(fades_white) { 生命周期 = life; }
 
   void toss(float least_rise, float most_rise);
   void fly();
@@ -38,12 +39,14 @@ class Tossed : public Component {
 
  private:
   Drawable& picture() const;
+
+  bool fades_white_;
 };
 
 /// A limb, a helmet or a fragment that falls off a unit.
 class Data_掉落物主属性 final : public Tossed {
  public:
-  Data_掉落物主属性() : Tossed(3) {}
+  Data_掉落物主属性() : Tossed(3, true) {}
 
   void start() override;
   void step() override;
@@ -52,7 +55,7 @@ class Data_掉落物主属性 final : public Tossed {
 /// A word that the noisy pomegranate spits out.
 class Data_嘈杂石榴字幕主属性 final : public Tossed {
  public:
-  Data_嘈杂石榴字幕主属性() : Tossed(1.5f) {}
+  Data_嘈杂石榴字幕主属性() : Tossed(1.5f, false) {}
 
   void start() override;
   void step() override;

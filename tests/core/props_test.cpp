@@ -5,6 +5,7 @@
 #include "core/keys.h"
 #include "core/pickup.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "tests/support/battle_test.h"
 
 namespace lawn {
@@ -120,6 +121,23 @@ TEST_F(PropsTest, DebrisComesToRestOnItsThicknessAndLastsTwoSeconds) {
   EXPECT_NEAR(piece->图像->local_position.y, 0.3f, 1e-4f);
   run_seconds(0.15f);
   EXPECT_FALSE(piece);
+}
+
+TEST_F(PropsTest, AFragmentFadesOutWhiteAndAWordLastsOneSecond) {
+  author("piece: {extends: debris, with: {picture: mower#wheel}}");
+  const Ref<Unit> unit = dummy_plant(3, 0);
+  const Ref<Tossed> piece = drop_part(*unit, find_template("piece"), {});
+  Drawable& picture = *piece->图像->get<Drawable>();
+  picture.color = {.g = 0, .b = 0};
+  throw_text(*unit, find_template("Qz_嘈杂石榴字幕"), "喂");
+  const Ref<Tossed> word = world().find_all<Data_嘈杂石榴字幕主属性>().at(0);
+  run_seconds(0.95f);
+  EXPECT_TRUE(word);
+  run_seconds(0.1f);
+  EXPECT_FALSE(word);
+  run_seconds(0.85f);
+  EXPECT_EQ(picture.color.g, 1);
+  EXPECT_NEAR(picture.color.a, 0.15f, 0.03f);
 }
 
 TEST_F(PropsTest, WithEffectsOffOnlyCaptionsShowAndTheyPlayOutInAPause) {
