@@ -48,6 +48,55 @@ TEST_F(OverlaysTest, AnOverlayRidesOnItsUnitUntilTheLongerTimerEndsOrTheUnitDoes
   EXPECT_TRUE(instances(path).empty());
 }
 
+TEST_F(OverlaysTest, EachOverlayFollowsItsOwnTimerAndOnlyTheIceLiesLow) {
+  struct Case {
+    Name overlay;
+    float Unit::*timer;
+    int offset = 1000;
+  };
+  const Case cases[] = {
+      {"Tx_特效_Z护盾Buff", &Unit::状态_Z护盾},
+      {"Tx_特效_伤残Buff", &Unit::状态_伤残},
+      {"Tx_特效_公主向日葵Buff", &Unit::状态_公主向日葵状态时间},
+      {"Tx_特效_冻结Buff", &Unit::状态_冻结, 10},
+      {"Tx_特效_反伤Buff", &Unit::状态_反伤},
+      {"Tx_特效_国王菇Buff", &Unit::状态_国王菇BUFF},
+      {"Tx_特效_天使棉Buff", &Unit::状态_天使棉BUFF},
+      {"Tx_特效_天使棉护卫Buff", &Unit::状态_Z护盾},
+      {"Tx_特效_寒冰菇Buff", &Unit::状态_冻结},
+      {"Tx_特效_小弟芽Buff", &Unit::状态_小弟芽BUFF},
+      {"Tx_特效_幽灵辣椒攻击Buff", &Unit::状态_幽灵辣椒攻击},
+      {"Tx_特效_恶魔坚果墙诅咒Buff", &Unit::状态_恶魔坚果墙诅咒},
+      {"Tx_特效_毒樟木Buff", &Unit::状态_毒樟木毒素},
+      {"Tx_特效_毒爆菇Buff", &Unit::状态_毒爆菇BUFF},
+      {"Tx_特效_毒蝎草Buff", &Unit::状态_毒蝎草毒素},
+      {"Tx_特效_油糊地衣油糊Buff", &Unit::状态_油糊地衣油糊},
+      {"Tx_特效_法老王Buff", &Unit::状态_法老王BUFF},
+      {"Tx_特效_狙击豌豆瞄准标志", &Unit::状态_狙击豌豆瞄准标志},
+      {"Tx_特效_玉米投手黄油眩晕Buff", &Unit::状态_眩晕},
+      {"Tx_特效_美人樱Buff", &Unit::状态_美人樱BUFF},
+      {"Tx_特效_美须藤Buff", &Unit::状态_美须藤守护},
+      {"Tx_特效_荆棘剑龙Buff", &Unit::状态_荆棘剑龙BUFF},
+      {"Tx_特效_蝴蝶兰Buff", &Unit::状态_蝴蝶兰加速},
+      {"Tx_特效_诅咒Buff", &Unit::状态_诅咒},
+      {"Tx_特效_钢地刺Buff", &Unit::状态_钢地刺BUFF},
+      {"Tx_特效_魔法柠檬Buff", &Unit::状态_魔法柠檬BUFF},
+      {"Tx_特效_黑暗骑士守护Buff", &Unit::状态_黑暗骑士守护},
+  };
+  const Ref<Unit> unit = dummy_zombie(3, 0);
+  unit->状态_冰封 = 100;  // Or a freeze lasts one frame.
+  for (const auto& [path, timer, offset] : cases) {
+    (*unit).*timer = 5;
+    const Ref<StatusOverlay> overlay = attach_overlay(find_template(path), *unit);
+    run_frames(2);
+    ASSERT_TRUE(overlay) << path;
+    EXPECT_EQ(overlay->Data_Arm->order, sorting_order(overlay->object().position().y, offset)) << path;
+    (*unit).*timer = 0;
+    run_frames(1);
+    EXPECT_FALSE(overlay) << path;
+  }
+}
+
 TEST_F(OverlaysTest, ButterIsCappedInHeightAndTheSandboxSizesOverlays) {
   level().沙盒模式 = true;
   level().沙盒数据_大小 = 2;
