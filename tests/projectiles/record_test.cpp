@@ -71,6 +71,27 @@ TEST_F(ShotRecordTest, ADreamPeaMakesPeaPlantsFireByTheirTag) {
   }
 }
 
+TEST_F(ShotRecordTest, ADreamPeaLeavesAlonePeaPlantsThatAreHostileVanishedLowOrStillFlashing) {
+  struct Case {
+    std::string_view plant;
+    void (*spoil)(Unit&);
+    std::pair<int, int> peas;  // A hostile plant stops the pea.
+  };
+  const Case cases[] = {
+      {"hostile", [](Unit& plant) { plant.判断_阵营 = 2; }, {0, 0}},
+      {"vanished", [](Unit& plant) { plant.状态_消失 = 5; }, {0, 1}},
+      {"lying low", [](Unit& plant) { plant.判断_碰撞类型 = 伏地; }, {0, 1}},
+      {"flashing", [](Unit& plant) { plant.状态_受伤 = 5; }, {0, 1}},
+  };
+  for (const auto& [plant, spoil, expected] : cases) {
+    use_lawn("lawn");
+    spoil(*pea_plant("双重豌豆", -4));
+    fire_dream_pea();
+    run_seconds(0.8f);
+    EXPECT_EQ(peas(), expected) << plant;
+  }
+}
+
 TEST_F(ShotRecordTest, TheDreamBubbleSpendsAHitOnEachAllyAndStartsARelay) {
   ally(-6.5f);
   pea_plant("寒冰豌豆", -4);
