@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -9,12 +10,12 @@ namespace lawn {
 
 /// A typed decimal number without its fraction. Nothing if it is no finite number or does not fit.
 inline std::optional<int> parse_truncated(std::string_view text) {
-  // A whole number is read as it stands, since a float would round a long one.
-  const std::optional<float> number = parse_float(text);
+  // A double holds every int exactly, and enough of the fraction to cut it off in the right place.
+  const std::optional<double> number = parse_double(text);
   if (!number) return std::nullopt;
-  if (const auto whole = parse_int(text)) return whole;
-  constexpr float limit = 2147483648.0f;
-  return *number > -limit && *number < limit ? std::optional(static_cast<int>(*number)) : std::nullopt;
+  const double whole = std::trunc(*number);
+  constexpr double beyond = 2147483648.0;
+  return whole >= -beyond && whole < beyond ? std::optional(static_cast<int>(whole)) : std::nullopt;
 }
 
 }  // namespace lawn

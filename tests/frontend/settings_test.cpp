@@ -104,6 +104,8 @@ TEST_F(Settings, TypedWaveMustBeANumberThatFits) {
       {"12.9", 12},
       {"-5.5", -5},
       {"2147483647", INT32_MAX},
+      {"-2147483648.9", INT32_MIN},
+      {"123456789.5", 123456789},
       {"2147483648", before},
       {"-2147483649", before},
       {"1e30", before},

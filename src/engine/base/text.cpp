@@ -26,6 +26,7 @@ std::optional<T> parse(std::string_view text) {
 
 std::optional<int> parse_int(std::string_view text) { return parse<int>(text); }
 std::optional<float> parse_float(std::string_view text) { return parse<float>(text); }
+std::optional<double> parse_double(std::string_view text) { return parse<double>(text); }
 
 void log_line(std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); }
 
