@@ -36,7 +36,7 @@ void ensure_player_id() {
 
 void Data_主界面UI::start() {
   纹理测试1 = 1;
-  set_texture_limit(纹理测试1);
+  SetTextureQuality();
   start_settings();
   open_season();
   ensure_player_id();
