@@ -44,6 +44,24 @@ TEST_F(BrawlerTest, EachHitsTheNearestEnemyAndKeepsFighting) {
   }
 }
 
+TEST_F(BrawlerTest, AnAttackEndLeavesOtherStatesOnlyForThoseThatAllowIt) {
+  // Rigs that send an early end of attack in a state that is not the attack.
+  author(R"(
+rig hasty_radish: {extends: first_aid_radish, art: first_aid_radish, animations: {redy0: {time: 3, events: REDY@.1 ATTACK_END@.2 REDY_END@1}}}
+rig hasty_mouth: {extends: big_mouth_flower, art: big_mouth_flower, animations: {jj0: {time: .9, loop: true, events: ATTACK_END@.2}}}
+Obj_hasty_radish: {extends: Obj_急救萝卜, with: {rig: hasty_radish}}
+Obj_hasty_mouth: {extends: Obj_大嘴花, with: {rig: hasty_mouth}}
+)");
+  const Ref<Unit> radish = place("hasty_radish", 3, 0);
+  EXPECT_TRUE(reaches_state(radish, "stand", 1.5f));
+  const Ref<Unit> mouth = place("hasty_mouth", 2, 0);
+  const Ref<Unit> meal = dummy_zombie(2, 2);
+  ASSERT_TRUE(run_until([&] { return !meal; }, 2));
+  EXPECT_TRUE(reaches_state(mouth, "jj", 1));
+  run_seconds(2);
+  EXPECT_EQ(mouth->状态机_状态, "jj");
+}
+
 TEST_F(BrawlerTest, BigMouthSwallowsChewsAndOnlyBitesWhatDoesNotFit) {
   const Ref<Unit> flower = place("大嘴花", 3, 0);
   flower->攻击_间隔上限 *= 1.5f;  // As one level does; it must still start hungry.

@@ -24,6 +24,7 @@ class AI_大嘴花ai final : public Brawler {
     profile.state("jj", pace::attack).looping();
     profile.state("jj_end", pace::attack).until("JJ_END");
   }
+  bool ends_only_attacks() const override { return true; }
 
   /// Its interval is only ever short of full by what it has left to chew.
   void start() override {

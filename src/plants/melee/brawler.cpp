@@ -3,7 +3,8 @@
 namespace lawn {
 
 void Brawler::响应_事件响应(Name event) {
-  if (event != "ATTACK_END" || state() == "attack") AreaAttacker::响应_事件响应(event);
+  if (event != "ATTACK_END") return AreaAttacker::响应_事件响应(event);
+  if (state() == "attack" || !ends_only_attacks()) set_state("stand");
 }
 
 void Brawler::look_for_nearer(Pick pick) {

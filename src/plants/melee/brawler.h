@@ -14,8 +14,11 @@ class Brawler : public AreaAttacker {
   virtual Measure nearness() const { return area().measure; }
 
   void 行动_目标集判断() override { look_for_nearer(Pick::last); }
-  /// "ATTACK_END" ends nothing but "attack": the plant may have been put in another state since that began.
+  /// "ATTACK_END" returns it to "stand" from any state, unless `ends_only_attacks`.
   void 响应_事件响应(Name event) override;
+  /// Whether "ATTACK_END" ends nothing but "attack", for a plant that may have been put in another state since the
+  /// attack began.
+  virtual bool ends_only_attacks() const { return false; }
 
   /// Whether it holds no other target that is as near as this unit.
   bool nearest_so_far(const Unit& data) const { return prefers_nearer(unit(), data, nearness()); }

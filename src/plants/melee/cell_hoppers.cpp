@@ -39,6 +39,7 @@ class AI_蛇草ai final : public Brawler, public DamageReceiver, public ManyHead
     for (const Name slot : second_head) profile.slot(slot);
     for (const Name slot : third_head) profile.slot(slot);
   }
+  bool ends_only_attacks() const override { return true; }
 
   void start() override {
     头改变();

@@ -32,6 +32,7 @@ class AI_骑士豌豆ai final : public SkilledBrawler, public DamageReceiver {
     profile.slot("盾牌", 3);
     profile.slot("头盔", 3);
   }
+  bool ends_only_attacks() const override { return true; }
 
   float skill_rate() const override { return 1; }
 

@@ -35,6 +35,7 @@ class ShieldFighter : public PackFighter {
 
  protected:
   Badge badge() const override { return {盾牌数字.get(), 盾牌标识.get()}; }
+  bool ends_only_attacks() const override { return true; }
 };
 
 /// Gores and cripples, and is hardened by the others of its kind in its column. A tap makes it dig in.
