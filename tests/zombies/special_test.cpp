@@ -174,6 +174,34 @@ TEST_F(SpecialZombieTest, EelShocksWhatFloatsAroundItAgainAndAgain) {
   EXPECT_EQ(lost_health(target), 2 * 5 * fisher->攻击_伤害值);
 }
 
+TEST_F(SpecialZombieTest, EachKindComesApartAtItsOwnSharesOfItsHealth) {
+  struct Step {
+    float share;  ///< Of the health above the critical value.
+    int tier;
+  };
+  struct Kind {
+    Name tag;
+    std::vector<Step> steps;
+  };
+  const Kind kinds[] = {
+      {"电鱼僵尸", {{0.81f, 0}, {0.8f, 1}, {0.41f, 1}, {0.4f, 2}, {0.01f, 2}, {0, 3}}},
+      {"气球僵尸", {{0.67f, 0}, {0.66f, 1}, {0.34f, 1}, {0.33f, 2}, {0.01f, 2}, {0, 3}}},
+      // Its looks follow its health both ways, by shares of the whole of it.
+      {"大篷车僵尸", {{0.76f, 0}, {0.75f, 1}, {0.45f, 2}, {0.6f, 1}, {0.9f, 0}, {0.26f, 2}, {0.25f, 3}}},
+  };
+  for (const Kind& kind : kinds) {
+    use_lawn("lawn");
+    const Ref<Unit> zombie = place(kind.tag, 3, 9);
+    run_frames(2);
+    for (const Step& step : kind.steps) {
+      const float critical = zombie->生命值_临界值;
+      zombie->生命值_当前值 = critical + (zombie->生命值_上限值 - critical) * step.share;
+      run_frames(1);
+      EXPECT_EQ(zombie->生命值_临界状态, step.tier) << kind.tag.view() << " at " << step.share;
+    }
+  }
+}
+
 TEST_F(SpecialZombieTest, BalloonRisesOverAPlantAndLandsAtTheBaseLine) {
   const Ref<Unit> plant = dummy_plant(3, -6);
   const Ref<Unit> flyer = place("气球僵尸", 3, -3);
