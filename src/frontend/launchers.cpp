@@ -81,7 +81,7 @@ std::optional<Launch> launch_of(const Call& call) {
 }
 
 void add_launchers(Operations& operations) {
-  operations.add_text("切换场景", [](const std::string& scene) { world().load_scene(Name(scene)); });
+  operations.add_scene("切换场景", [](Name scene) { world().load_scene(scene); });
   for (const Launcher& launcher : launchers) {
     operations.add_text(launcher.operation, [&launcher](const std::string& level) { launch(launcher, level); });
   }

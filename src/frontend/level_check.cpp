@@ -33,9 +33,8 @@ std::vector<Offer> all_offers(Content& content) {
   return offers;
 }
 
-/// Nothing for a call that stays in its scene.
+/// Nothing for a call that starts no level. A plain change of scene is checked where it is written.
 std::optional<Name> destination(const Call& call) {
-  if (call.call == "切换场景") return Name(call.argument.view());
   if (const std::optional<Launch> launch = launch_of(call)) return launch->scene;
   return std::nullopt;
 }

@@ -45,7 +45,8 @@ TEST(LevelCheck, HoldsEachLevelAgainstItsScene) {
 }
 
 TEST(LevelCheck, FindsAButtonThatLeadsNowhere) {
-  EXPECT_THAT(faults_of_menu("切换场景", "场景_主界而", ""), testing::HasSubstr("unknown scene 场景_主界而"));
+  EXPECT_THAT(faults_of_menu("切换场景", "场景_主界而", ""),
+              testing::HasSubstr("trial.yaml:4: unknown scene \"场景_主界而\""));
 }
 
 }  // namespace

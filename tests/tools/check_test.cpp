@@ -67,5 +67,34 @@ seventh_mode: {Mannger_UI管理器: {无尽模式数: 7}}
   }
 }
 
+TEST_F(CheckTest, ReportsEachKindOfFaultAtItsLine) {
+  const struct {
+    const char* file;
+    const char* yaml;
+    const char* fault;
+  } cases[] = {
+      {"malformed", "malformed: {a: ]\n", "malformed.yaml:1: malformed YAML"},
+      {"component", "component:\n  Nonsense: {}\n", "component.yaml:2: unknown component \"Nonsense\""},
+      {"field", "field:\n  AudioSource:\n    nonsense: 1\n", "field.yaml:3: unknown field \"nonsense\""},
+      {"type", "type:\n  AudioSource:\n    volume: loud\n", "type.yaml:3: volume: expected a number"},
+      {"template", "template:\n  extends: Obj_豌豆射手\n  AI_豌豆射手ai: {物体_子弹: QZ_子弹_无}\n",
+       "template.yaml:3: unknown template \"QZ_子弹_无\""},
+      {"sprite", "sprite:\n  SpriteRenderer: {sprite: ui#nothing}\n", "sprite.yaml:2: no sprite \"ui#nothing\""},
+      {"clip", "clip:\n  AudioSource: {clip: nothing}\n", "clip.yaml:2: no sound \"nothing\""},
+      {"scene",
+       "scene 场景_错路:\n  extends: menu_scene\n  children:\n    按钮:\n"
+       "      Button: {on_click: [{call: 切换场景, argument: 场景_无处}]}\n",
+       "scene.yaml:5: unknown scene \"场景_无处\""},
+      {"operation", "operation:\n  Button: {on_click: [nothing]}\n", "operation.yaml:2: unknown operation \"nothing\""},
+      {"cycle", "cycle_a: {extends: cycle_b}\nbase cycle_b: {extends: cycle_a}\n", "cycle.yaml:2: extension cycle"},
+      {"order", "order:\n  AI_豌豆射手ai: {}\n  Data_单位主属性: {}\n",
+       "order.yaml:2: Data_单位主属性 must be listed before AI_豌豆射手ai"},
+      {"font", "font:\n  Text: {text: \"草\\U0001F9DF\"}\n", "font.yaml:2: the font lacks \"\U0001F9DF\""},
+  };
+  for (const auto& entry : cases) write(std::string(entry.file) + ".yaml", entry.yaml);
+  EXPECT_EQ(check(), 1);
+  for (const auto& entry : cases) EXPECT_THAT(report, testing::HasSubstr(entry.fault)) << entry.file;
+}
+
 }  // namespace
 }  // namespace lawn

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/content/blueprint.h"
+#include "engine/content/content.h"
 
 namespace lawn {
 
@@ -28,6 +29,11 @@ void Operations::add_text(Name name, std::function<void(const std::string&)> ope
   });
 }
 
+void Operations::add_scene(Name name, std::function<void(Name)> operation) {
+  add_text(name, [operation = std::move(operation)](const std::string& scene) { operation(Name(scene)); });
+  scene_takers_.push_back(name);
+}
+
 Operations Operations::of(Object& object) {
   Operations operations;
   for (const auto& component : object.components()) component->list_operations(operations);
@@ -40,6 +46,8 @@ Operations Operations::of(Object& object) {
 bool Operations::has(Name name) const {
   return std::ranges::any_of(binders_, [name](const auto& entry) { return entry.first == name; });
 }
+
+bool Operations::takes_scene(Name name) const { return std::ranges::find(scene_takers_, name) != scene_takers_.end(); }
 
 std::function<void()> Operations::bind(Name name, const std::string& argument) const {
   for (const auto& [candidate, bind_argument] : binders_) {
@@ -72,6 +80,8 @@ void read_field(const Node& node, Call& value, Loader& loader) {
     loader.fault(node, fmt::format("unknown operation \"{}\"", value.call));
   } else if (!offered.bind(value.call, value.argument.str())) {
     loader.fault(node, fmt::format("operation \"{}\" does not take the argument \"{}\"", value.call, value.argument));
+  } else if (offered.takes_scene(value.call) && !loader.content().has("scene", value.argument)) {
+    loader.fault(node, fmt::format("unknown scene \"{}\"", value.argument));
   }
 }
 

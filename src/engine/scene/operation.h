@@ -15,16 +15,20 @@ class Operations {
   void add(Name name, std::function<void()> operation);
   void add_int(Name name, std::function<void(int)> operation);
   void add_text(Name name, std::function<void(const std::string&)> operation);
+  /// One whose argument names a scene, which content must have.
+  void add_scene(Name name, std::function<void(Name)> operation);
 
   /// All that an object's components offer, and the object's own `show`, `hide` and `destroy`.
   static Operations of(Object& object);
   bool has(Name name) const;
   /// The operation ready to run; empty if there is none of that name or the argument does not suit it.
   std::function<void()> bind(Name name, const std::string& argument) const;
+  bool takes_scene(Name name) const;
 
  private:
   using Binder = std::function<std::function<void()>(const std::string&)>;
   std::vector<std::pair<Name, Binder>> binders_;
+  std::vector<Name> scene_takers_;
 };
 
 /// One authored call: `暂停`, or `{call: 加速, argument: 2, target: 管理器}`.
