@@ -26,6 +26,16 @@ shot: {layer: shot, BoxCollider: {size: [1, 0.2], offset: [1, 0]}, Probe: {}}
   }
 };
 
+TEST_F(PhysicsTest, EntersComeAfterThePhysicsStepsAndBeforeTheTimers) {
+  Probe& shot = *make("shot", {0, 1}).get<Probe>();
+  make("unit", {1, 0});
+  shot.after(0, [&] { shot.note("timer"); });
+  run_frames(1);
+  EXPECT_THAT(Probe::take_log("shot."),
+              ElementsAre("shot.wake", "shot.start", "shot.physics", "shot.enter unit", "shot.timer", "shot.step",
+                          "shot.widget", "shot.animate", "shot.late"));
+}
+
 TEST_F(PhysicsTest, AnOverlapEntersOnceAndExitsOnce) {
   Object& unit = make("unit", {1, 0});
   Object& shot = make("shot", {0, 1});

@@ -129,6 +129,23 @@ TEST(StoreTest, AWriteCutShortAtAnyLengthIsToldOnceAndTriedAgain) {
   }
 }
 
+TEST(StoreTest, AFolderThatCannotBeWrittenIsToldOnceAndTriedUntilItCan) {
+  const TempFolder folder;
+  std::ofstream(folder / "blocked") << "a file where the folder should be";
+  Store store(folder / "blocked");
+  for (int frame = 0; frame < 500; ++frame) {
+    store.set_int("波数", frame);
+    store.commit();
+  }
+  EXPECT_THAT(store.take_notices(), ElementsAre(HasSubstr("无法保存")));
+  EXPECT_EQ(store.get_int("波数"), 499);
+
+  std::filesystem::remove(folder / "blocked");
+  for (int frame = 0; frame < 200; ++frame) store.commit();
+  EXPECT_THAT(store.take_notices(), IsEmpty());
+  EXPECT_EQ(Store(folder / "blocked").get_int("波数"), 499);
+}
+
 TEST(StoreTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
   const TempFolder folder;
   for (const std::string number : {"1", "2"}) {
