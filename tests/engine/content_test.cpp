@@ -97,6 +97,7 @@ TEST_F(ContentTest, EachFaultIsReportedAtItsLineAndTheRestStillLoads) {
       {"t:\n  Probe:\n    partner: nobody\n", 3, "unknown object"},
       {"t:\n  Probe:\n    calls:\n      - ring\n      - sing\n", 5, "unknown operation"},
       {"t:\n  Probe:\n    calls: {call: count, argument: x}\n", 3, "does not take the argument"},
+      {"t:\n  Probe:\n    calls: [ring, {call: visit, argument: nowhere}]\n", 3, "unknown scene \"nowhere\""},
       {"t:\n  extends: u\nbase u:\n  extends: t\n", 4, "extension cycle"},
       {"t:\n  children:\n    again: {extends: t}\n", 3, "extension cycle"},
       {"t:\n  children:\n    $(i): {repeat: {i: {from: 1, to: 45}}, extends: t}\n", 3, "extension cycle"},

@@ -17,6 +17,7 @@ void Probe::note(std::string callback) {
 void Probe::list_operations(Operations& operations) {
   operations.add("ring", [this] { note("ring"); });
   operations.add_int("count", [this](int count) { note("count " + std::to_string(count)); });
+  operations.add_scene("visit", [this](Name scene) { note("visit " + scene.str()); });
 }
 
 }  // namespace lawn
