@@ -42,11 +42,13 @@ void Data_PVP卡槽选择框::drop_selection() const {
 }
 
 void Data_PVP卡槽选择框::step() {
-  const int wanted = 位置 + released(keys_of(阵营).previous_card, keys_of(阵营).next_card);
-  if (wanted != 位置 && wanted >= 0 && wanted <= level().卡牌框数) {
-    位置 = wanted;
-    drop_selection();
-  }
+  // Both keys may be let go in one frame: the cursor then goes there and back, and still drops the card.
+  const PlayerKeys& keys = keys_of(阵营);
+  const bool back = input().key_released(keys.previous_card) && 位置 > 0;
+  if (back) --位置;
+  const bool on = input().key_released(keys.next_card) && 位置 < level().卡牌框数;
+  if (on) ++位置;
+  if (back || on) drop_selection();
   frame_card();
 }
 
