@@ -7,6 +7,12 @@ namespace {
 
 using testing::ElementsAre;
 
+/// A second receiver of the messages that a probe takes.
+class Echo final : public Component, public TriggerListener {
+  void on_trigger_enter(Object& other) override { Probe::log.push_back("echo.enter " + other.name.str()); }
+};
+REGISTER(Echo);
+
 class WorldTest : public ProbeTest {
  protected:
   WorldTest() {
@@ -64,6 +70,29 @@ TEST_F(WorldTest, AnInstanceHasItsOwnInnerReferencesAndLeavesItsTemplateAlone) {
   EXPECT_FALSE(find_template("Family"));
 }
 
+TEST_F(WorldTest, AScenesObjectsAllWakeBeforeAnyStarts) {
+  world().load_scene_now("first");
+  run_frames(1);
+  std::vector<std::string> log = Probe::take_log();
+  std::erase_if(log, [](const std::string& line) { return !line.ends_with("wake") && !line.ends_with("start"); });
+  EXPECT_THAT(log, ElementsAre("x.wake", "y.wake", "x.start", "y.start"));
+}
+
+TEST_F(WorldTest, AMessageReachesEveryReceiverInTemplateOrderAndMayNest) {
+  author("twins: {Probe: {}, BoxCollider: {}, Echo: {}}\nbare: {}");
+  Object& twins = make("twins");
+  Object& bare = make("bare");
+  Probe::take_log();
+  twins.get<Probe>()->react = [&](std::string_view callback) {
+    if (callback == "enter bare") twins.send(&TriggerListener::on_trigger_enter, twins);
+  };
+  twins.send(&TriggerListener::on_trigger_enter, bare);
+  EXPECT_THAT(Probe::take_log(),
+              ElementsAre("twins.enter bare", "twins.enter twins", "echo.enter twins", "echo.enter bare"));
+  bare.send(&TriggerListener::on_trigger_enter, twins);
+  EXPECT_THAT(Probe::take_log(), testing::IsEmpty());
+}
+
 TEST_F(WorldTest, InactiveObjectsAndDisabledComponentsWaitToStartButTakeMessages) {
   Object& sleeper = *make("family").child("sleeper");
   Probe& disabled = probe("a");
@@ -72,6 +101,7 @@ TEST_F(WorldTest, InactiveObjectsAndDisabledComponentsWaitToStartButTakeMessages
   sleeper.send(&Probe::note, "message");
   EXPECT_THAT(Probe::take_log("sleeper"), ElementsAre("sleeper.wake", "sleeper.message"));
   EXPECT_EQ(world().find_tagged("kin").size(), 2u);
+  EXPECT_THAT(world().find_tagged("kin"), ElementsAre(world().find("family"), world().find("child")));
 
   sleeper.set_active(true);
   disabled.enabled = true;
