@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <ctime>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/text.h"
 #include "engine/content/content.h"
@@ -35,6 +39,15 @@ bool scene_is_yet_to_start(const World& world) {
 float lap(std::chrono::steady_clock::time_point& moment) {
   const auto now = std::chrono::steady_clock::now();
   return std::chrono::duration<float>(now - std::exchange(moment, now)).count();
+}
+
+/// With LAWNLINE_FIRST_FRAME set, tells when the first picture was shown, so that the start can be timed from outside.
+void report_first_frame() {
+  if (!SDL_getenv("LAWNLINE_FIRST_FRAME")) return;
+  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  const double processor = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+  log_line(fmt::format("first frame shown at {:.3f} s since the epoch, after {:.3f} s of processor time",
+                       std::chrono::duration<double>(since_epoch).count(), processor));
 }
 
 }  // namespace
@@ -109,6 +122,7 @@ void Application::show() {
   notices_.draw(picture_);
   renderer_.paint(picture_);
   window_.present();
+  if (!std::exchange(shown_once_, true)) report_first_frame();
 }
 
 }  // namespace lawn

@@ -53,6 +53,7 @@ class Application {
   DrawList picture_;
   Clock::time_point last_tick_ = Clock::now();
   bool in_background_ = false;
+  bool shown_once_ = false;
 };
 
 }  // namespace lawn
