@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr double default_resolution = 2.75;  // 110 pixels a world unit
 /// Raise it when the same drawing is to bake differently.
-constexpr int format_version = 2;
+constexpr int format_version = 3;
 
 struct Job {
   std::string stem{};
