@@ -105,6 +105,18 @@ Data_掉落物主属性* drop_part(const Unit& unit, Template part, const PartDr
                                        {facing, 1});
 }
 
+void burst_into(const Unit& unit, std::initializer_list<Template> shards) {
+  static constexpr PartDrop places[] = {{.height = 1.1f},
+                                        {.height = 0.8f, .forward = 0.25f},
+                                        {.height = 0.8f, .forward = -0.25f},
+                                        {.height = 1.4f, .forward = 0.25f},
+                                        {.height = 1.4f, .forward = -0.25f},
+                                        {.height = 0.6f}};
+  for (const PartDrop* place = places; const Template shard : shards) {
+    if (place != std::end(places)) drop_part(unit, shard, *place++);
+  }
+}
+
 void throw_text(const Unit& unit, Template kind, std::string_view text) {
   constexpr float height = 1.75f;
   auto* word = throw_from<Data_嘈杂石榴字幕主属性>(unit, kind, {0, height * unit.属性修正_尺寸}, {1, 1});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "core/unit.h"
@@ -69,6 +70,10 @@ struct PartDrop {
 
 /// Lets a part fall off a unit, at the unit's size and facing. Null if the template is unset.
 Data_掉落物主属性* drop_part(const Unit& unit, Template part, const PartDrop& drop);
+
+/// Lets the shards of a burst shell fall off a unit, each from its own place: the top, then two pairs on either side,
+/// then the bottom. Six at the most.
+void burst_into(const Unit& unit, std::initializer_list<Template> shards);
 
 /// Throws a word up above a unit.
 void throw_text(const Unit& unit, Template kind, std::string_view text);

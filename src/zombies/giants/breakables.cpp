@@ -54,10 +54,7 @@ class Breakable : public Actor, public DamageReceiver {
 
   void burst() {
     play_random(音效_死亡);
-    drop_part(unit(), 掉落物_碎片1, {.height = 1.1f});
-    drop_part(unit(), 掉落物_碎片2, {.height = 0.8f, .forward = 0.25f});
-    drop_part(unit(), 掉落物_碎片3, {.height = 0.8f, .forward = -0.25f});
-    drop_part(unit(), 掉落物_碎片4, {.height = 1.4f, .forward = 0.25f});
+    burst_into(unit(), {掉落物_碎片1, 掉落物_碎片2, 掉落物_碎片3, 掉落物_碎片4});
   }
 
   void 事件响应_伤害(const Damage& hit) override {

@@ -35,12 +35,7 @@ class AI_法老王僵尸ai final : public Zombie, public DamageReceiver {
     set_state("death");
     if (unit().无尽创建 || tier() >= shattered) return;
     tier() = shattered;
-    drop_part(unit(), 掉落物_碎片1, {.height = 1.1f});
-    drop_part(unit(), 掉落物_碎片2, {.height = 0.8f, .forward = 0.25f});
-    drop_part(unit(), 掉落物_碎片3, {.height = 0.8f, .forward = -0.25f});
-    drop_part(unit(), 掉落物_碎片4, {.height = 1.4f, .forward = 0.25f});
-    drop_part(unit(), 掉落物_碎片5, {.height = 1.4f, .forward = -0.25f});
-    drop_part(unit(), 掉落物_碎片6, {.height = 0.6f});
+    burst_into(unit(), {掉落物_碎片1, 掉落物_碎片2, 掉落物_碎片3, 掉落物_碎片4, 掉落物_碎片5, 掉落物_碎片6});
   }
 
   bool 判断_目标判断(const Unit& data) const override {
