@@ -31,6 +31,13 @@ constexpr TargetTest within_reach(float reach) {
   return {.side = within_bite.side, .measure = within_bite.measure, .reach = reach};
 }
 
+/// The bite's test, which also finds an enemy that a Z ray keeps out of phase.
+inline TargetTest within_bite_through_phase(const Unit& data) {
+  TargetTest test = within_bite;
+  test.hidden_too = data.状态_Z射线 > 0;
+  return test;
+}
+
 /// Whom a blast hits among the rows gathered for it: by x alone, on both sides.
 constexpr TargetTest around(CollisionSet heights, float reach) {
   return {.heights = heights, .side = Side::any, .measure = Measure::x_to_edge, .reach = reach, .rows = any_row};

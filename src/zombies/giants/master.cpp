@@ -122,11 +122,7 @@ class AI_气墙ai final : public Zombie {
   Anatomy anatomy() const override { return {.limbs = {}}; }
   void die() override { object().destroy(); }
 
-  bool 判断_目标判断(const Unit& data) const override {
-    TargetTest test = within_bite;
-    test.hidden_too = data.状态_Z射线 > 0;
-    return passes(unit(), data, test);
-  }
+  bool 判断_目标判断(const Unit& data) const override { return passes(unit(), data, within_bite_through_phase(data)); }
 };
 REGISTER(AI_气墙ai);
 

@@ -18,11 +18,7 @@ class AI_Z射线僵尸ai final : public Zombie {
     if (piece.part != &Zombie::掉落物_头部 || !effects_off()) Zombie::drop(piece);
   }
 
-  bool 判断_目标判断(const Unit& data) const override {
-    TargetTest test = within_bite;
-    test.hidden_too = data.状态_Z射线 > 0;
-    return passes(unit(), data, test);
-  }
+  bool 判断_目标判断(const Unit& data) const override { return passes(unit(), data, within_bite_through_phase(data)); }
 
   void 响应_事件响应(Name event) override {
     if (event == "ATTACK") return fire();
