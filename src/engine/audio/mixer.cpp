@@ -34,23 +34,23 @@ struct Mixer::Decoders {
 };
 
 Mixer::Mixer() : channels_(stream_channel + 1) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, 2, buffer_samples) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
+  // With no device the subsystem stays up all the same, as shutting it down waits for SDL's search for devices, and
+  // the first frame would wait with it.
+  subsystem_up_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!subsystem_up_ || Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, 2, buffer_samples) != 0) return;
   Mix_AllocateChannels(effect_channels);
   decoders_ = std::make_unique<Decoders>();
   open_mixer = this;
 }
 
 Mixer::~Mixer() {
-  if (!decoders_) return;
-  open_mixer = nullptr;
-  decoders_.reset();
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (decoders_) {
+    open_mixer = nullptr;
+    decoders_.reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  if (subsystem_up_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mixer* Mixer::current() { return open_mixer; }

@@ -50,6 +50,7 @@ class Mixer {
   std::vector<Channel> channels_;
   Voice last_voice_ = 0;
   bool suspended_ = false;
+  bool subsystem_up_ = false;
 };
 
 }  // namespace lawn
