@@ -50,6 +50,20 @@ Data_子弹主属性* Shooter::lob(const Toss& shot) const {
   return thrown;
 }
 
+void Skirmisher::describe(Profile& profile) const {
+  Shooter::describe(profile);
+  attack_state(profile, "attack_jz").sends("ATTACK_JZ");
+}
+
+void Skirmisher::状态改变_攻击() {
+  if (attack_due()) restart_state(at_close_range(*target()) ? Name("attack_jz") : Name("attack"));
+}
+
+void Skirmisher::响应_事件响应(Name event) {
+  if (event == "ATTACK_JZ") close_attack();
+  Shooter::响应_事件响应(event);
+}
+
 bool Lobber::判断_目标判断(const Unit& data) const {
   return passes(unit(), data, {.heights = heights::upright_or_flying});
 }

@@ -53,6 +53,21 @@ class Shooter : public Attacker, public ShotSource {
   float raw_damage() const { return unit().攻击_伤害值; }
 };
 
+/// A shooter that strikes instead of shooting when its target is close: in the state "attack_jz", at its event
+/// "ATTACK_JZ".
+class Skirmisher : public Shooter {
+ protected:
+  void describe(Profile& profile) const override;
+
+  /// Whether the target is close enough for the blow.
+  virtual bool at_close_range(const Unit& target) const = 0;
+  /// The blow.
+  virtual void close_attack() = 0;
+
+  void 状态改变_攻击() override;
+  void 响应_事件响应(Name event) override;
+};
+
 /// A shooter that throws over whatever is in between. It takes the nearest enemy ahead in its row, flying ones too,
 /// and an obstacle only when nothing else is in reach.
 class Lobber : public Shooter {

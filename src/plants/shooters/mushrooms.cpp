@@ -131,13 +131,8 @@ class AI_特殊胆小菇ai final : public TimidShooter {
 REGISTER(AI_特殊胆小菇ai);
 
 /// Shoots from afar and stabs up close, turning round for an enemy just behind it.
-class AI_侍卫菇ai final : public Shooter {
+class AI_侍卫菇ai final : public Skirmisher {
   Clips FIELD(音效_近战攻击);
-
-  void describe(Profile& profile) const override {
-    Shooter::describe(profile);
-    attack_state(profile, "attack_jz").sends("ATTACK_JZ");
-  }
 
   bool within_stab(const Unit& other) const { return distance_to(unit(), other, Measure::to_edge) <= 3.5f; }
 
@@ -152,21 +147,15 @@ class AI_侍卫菇ai final : public Shooter {
 
   void take_facing() override { face_target(facing()); }
 
-  void 状态改变_攻击() override {
-    if (attack_due()) restart_state(within_stab(*target()) ? Name("attack_jz") : Name("attack"));
-  }
-
-  void 响应_事件响应(Name event) override {
-    if (event == "ATTACK_JZ") stab();
-    Shooter::响应_事件响应(event);
-  }
+  bool at_close_range(const Unit& other) const override { return within_stab(other); }
 
   void attack() override {
     discharge(0.1f);
     shoot({.height = 1.5f, .lifetime = 0.8f, .muzzle = 0.25f, .keep_row = true});
   }
 
-  void stab() {
+  /// Stabs its target.
+  void close_attack() override {
     unit().攻击_间隔 = random_float(0.2f, 0.25f);
     if (!target()) return;
     play_random(音效_近战攻击);

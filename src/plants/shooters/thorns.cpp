@@ -65,13 +65,8 @@ class AI_荆棘刺王蓟ai final : public Shooter {
 REGISTER(AI_荆棘刺王蓟ai);
 
 /// Shoots at what is ahead and, before that, lashes with its tail at what has got behind it.
-class AI_荆棘剑龙ai final : public Shooter {
+class AI_荆棘剑龙ai final : public Skirmisher {
   Clips FIELD(音效_近战);
-
-  void describe(Profile& profile) const override {
-    Shooter::describe(profile);
-    attack_state(profile, "attack_jz").sends("ATTACK_JZ");
-  }
 
   bool 判断_目标判断(const Unit& data) const override { return passes(unit(), data, {}) || 判断_目标判断_身后(data); }
 
@@ -90,21 +85,15 @@ class AI_荆棘剑龙ai final : public Shooter {
     if (!target()) scan_for_target(units, Pick::first);
   }
 
-  void 状态改变_攻击() override {
-    if (attack_due()) restart_state(stands_on(Side::ahead, unit(), *target()) ? Name("attack") : Name("attack_jz"));
-  }
-
-  void 响应_事件响应(Name event) override {
-    if (event == "ATTACK_JZ") lash();
-    Shooter::响应_事件响应(event);
-  }
+  bool at_close_range(const Unit& other) const override { return !stands_on(Side::ahead, unit(), other); }
 
   void attack() override {
     discharge(0.1f);
     shoot({.damage = raw_damage(), .height = random_float(1.5f, 1.7f)});
   }
 
-  void lash() {
+  /// Lashes with its tail at all behind it.
+  void close_attack() override {
     reset_interval(0.1f);
     play_random(音效_近战);
     const Hit blow = through_shields(6 * modified_damage(), stab_kind);

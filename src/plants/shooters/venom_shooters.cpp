@@ -49,16 +49,11 @@ class AI_X样本ai final : public Shooter {
 REGISTER(AI_X样本ai);
 
 /// Shoots at the nearest enemy, and up close stings all in front of it. Both leave a toxin that bursts its victim.
-class AI_毒蝎草ai final : public Shooter {
+class AI_毒蝎草ai final : public Skirmisher {
   static constexpr float sting_reach = 4;
 
   Template FIELD(物体_BUFF);
   Clips FIELD(音效_近战);
-
-  void describe(Profile& profile) const override {
-    Shooter::describe(profile);
-    attack_state(profile, "attack_jz").sends("ATTACK_JZ");
-  }
 
   bool within(float reach, const Unit& other) const {
     return passes(unit(), other, {.health = Health::above_critical, .measure = Measure::to_edge, .reach = reach});
@@ -68,15 +63,8 @@ class AI_毒蝎草ai final : public Shooter {
 
   void 行动_目标集判断() override { scan_for_target(gather_row(row()), Pick::nearest); }
 
-  void 状态改变_攻击() override {
-    if (!attack_due()) return;
-    const bool close = distance_to(unit(), *target(), Measure::to_edge) < sting_reach;
-    restart_state(close ? Name("attack_jz") : Name("attack"));
-  }
-
-  void 响应_事件响应(Name event) override {
-    if (event == "ATTACK_JZ") sting();
-    Shooter::响应_事件响应(event);
+  bool at_close_range(const Unit& other) const override {
+    return distance_to(unit(), other, Measure::to_edge) < sting_reach;
   }
 
   void attack() override {
@@ -84,7 +72,8 @@ class AI_毒蝎草ai final : public Shooter {
     shoot({.speed = 15, .hits = 3});
   }
 
-  void sting() {
+  /// Stings all close in front of it.
+  void close_attack() override {
     reset_interval(0.1f);
     unit().攻击_间隔 += 0.5f * unit().攻击_间隔上限;  // A sting takes half the wait of a shot.
     play_random(音效_近战);
