@@ -67,7 +67,7 @@ void check_group(Content& content, const Launch& launch, const WaveTable& table,
   }
 }
 
-void check_level(Content& content, const Launch& launch) {
+void check_level(Content& content, const Launch& launch, int fewest_waves) {
   const Object* scene = content.find_scene(launch.scene).root();
   if (!scene) return;
   const auto lacks = [&](Name missing) {
@@ -81,6 +81,10 @@ void check_level(Content& content, const Launch& launch) {
   const Data_刷怪器* waves = content.find_template(wave_data).get<Data_刷怪器>();
   const Data_刷怪器* spawner = scene->get_below<Data_刷怪器>();
   if (!waves) return lacks(wave_data);
+  if (waves->最大波数 < fewest_waves) {
+    report(content, "template", wave_data,
+           fmt::format("{} waves are too few for {}, which needs {}", waves->最大波数, launch.scene, fewest_waves));
+  }
   if (!spawner || spawner->出怪点配置.empty()) return lacks("main spawn point");
   if (spawner->Boss关 && !(spawner->Boss && spawner->Boss位置)) lacks("boss, or no place for it");
   check_group(content, launch, waves->敌人, spawner->出怪点配置);
@@ -97,8 +101,9 @@ const ContentCheck buttons_lead_somewhere([](Content& content) {
 });
 
 const ContentCheck levels_are_playable([](Content& content) {
-  for (const Launch& launch : launchable_levels(content)) check_level(content, launch);
-  for (const Launch& stage : endless_stages()) check_level(content, stage);
+  for (const Launch& launch : launchable_levels(content)) check_level(content, launch, 1);
+  // An endless scene is won where its last wave would start, so a stage of one wave would send nothing.
+  for (const Launch& stage : endless_stages()) check_level(content, stage, 2);
 });
 
 }  // namespace

@@ -42,6 +42,14 @@ TEST(LevelCheck, HoldsEachLevelAgainstItsScene) {
   EXPECT_THAT(faults_of("前院白天", sound), HasSubstr("Obj_潜水僵尸 has no spawn point"));
   EXPECT_THAT(faults_of("桥下白天", waves("二路敌人: {矿工僵尸: [1, 1]}")), HasSubstr("Obj_矿工僵尸 would drown"));
   EXPECT_THAT(faults_of("前院白天", waves("敌人: {普通僵尸: [1]}")), HasSubstr("1 counts for 2 waves"));
+  EXPECT_THAT(faults_of("前院白天", "刷怪器_试炼: {Data_刷怪器: {最大波数: 0}}"), HasSubstr("0 waves are too few"));
+}
+
+TEST(LevelCheck, WantsTwoWavesOfAnEndlessStage) {
+  // It is won as its last wave would start, so one wave sends nothing.
+  const std::string stage = "刷怪器_无尽_一阶段1: {Data_刷怪器: {最大波数: 1, 每波时间: 9, 敌人: {普通僵尸: [3]}}}";
+  EXPECT_THAT(faults_of_menu("切换场景", "场景_主界面", stage),
+              testing::HasSubstr("1 waves are too few for 场景_无尽_前院白天, which needs 2"));
 }
 
 TEST(LevelCheck, FindsAButtonThatLeadsNowhere) {
