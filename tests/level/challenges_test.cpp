@@ -1,6 +1,8 @@
 #include "core/keys.h"
 #include "engine/ui/pointer.h"
 #include "level/level_manager.h"
+#include "level/wave_plan.h"
+#include "tests/support/battle_test.h"
 #include "tests/support/engine_test.h"
 #include "tools/harness/hands.h"
 #include "tools/harness/player.h"
@@ -40,6 +42,28 @@ TEST_F(ChallengesTest, TheTutorialShowsItsLessonsOneByOneAndCoversNoCell) {
     ++lessons;
   }
   EXPECT_EQ(lessons, 6);
+}
+
+using HiddenEatersTest = BattleTest;
+
+// There a zombie shows itself only once it bites, so a kind that never bites would walk the lawn unseen and unhurt.
+TEST_F(HiddenEatersTest, EveryKindOfTheWavesShowsItselfAtItsFirstBite) {
+  level().level_title = "隐匿食脑者";
+  const WavePlan& waves = *find_template("刷怪器_隐匿食脑者").get<WavePlan>();
+  for (const WaveTable* table : {&waves.敌人, &waves.二路敌人, &waves.三路敌人}) {
+    for (const WaveTrack& track : table->tracks) {
+      const Name tag(track.敌人.path().view().substr(std::string_view("Obj_").size()));
+      SCOPED_TRACE(tag.str());
+      const Ref<Unit> bait = place("坚果墙", 3, 0);
+      const Ref<Unit> zombie = place(tag, 3, 3);
+      run_frames(2);
+      EXPECT_EQ(zombie->状态_隐匿, 1);
+      EXPECT_TRUE(run_until([&] { return zombie && zombie->状态_隐匿 == 0; }, 20));
+      if (zombie) zombie->object().destroy();
+      if (bait) bait->object().destroy();
+      run_frames(1);
+    }
+  }
 }
 
 }  // namespace
