@@ -67,6 +67,12 @@ void check_group(Content& content, const Launch& launch, const WaveTable& table,
   }
 }
 
+/// A boss level, or the journey, whose king comes with the last wave.
+bool sends_a_boss(const Object& scene, const Data_刷怪器& spawner) {
+  const Mannger_UI管理器* manager = scene.get_below<Mannger_UI管理器>();
+  return spawner.Boss关 || (manager && manager->挑战关卡标签 == "西天取经");
+}
+
 void check_level(Content& content, const Launch& launch, int fewest_waves) {
   const Object* scene = content.find_scene(launch.scene).root();
   if (!scene) return;
@@ -86,7 +92,7 @@ void check_level(Content& content, const Launch& launch, int fewest_waves) {
            fmt::format("{} waves are too few for {}, which needs {}", waves->最大波数, launch.scene, fewest_waves));
   }
   if (!spawner || spawner->出怪点配置.empty()) return lacks("main spawn point");
-  if (spawner->Boss关 && !(spawner->Boss && spawner->Boss位置)) lacks("boss, or no place for it");
+  if (sends_a_boss(*scene, *spawner) && !(spawner->Boss && spawner->Boss位置)) lacks("boss, or no place for it");
   check_group(content, launch, waves->敌人, spawner->出怪点配置);
   check_group(content, launch, waves->二路敌人, spawner->二路出怪点配置);
   check_group(content, launch, waves->三路敌人, spawner->三路出怪点配置);

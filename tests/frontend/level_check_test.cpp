@@ -52,6 +52,12 @@ TEST(LevelCheck, WantsTwoWavesOfAnEndlessStage) {
               testing::HasSubstr("1 waves are too few for 场景_无尽_前院白天, which needs 2"));
 }
 
+TEST(LevelCheck, WantsTheBossOfTheJourney) {
+  const std::string journey = "scene 场景_挑战_西天取经: {extends: [bridge, challenge], with: {tag: 西天取经}}";
+  EXPECT_THAT(faults_of_menu("切换关卡_挑战_西天取经", "西天取经", journey),
+              testing::HasSubstr("the level 西天取经 has no boss, or no place for it"));
+}
+
 TEST(LevelCheck, FindsAButtonThatLeadsNowhere) {
   EXPECT_THAT(faults_of_menu("切换场景", "场景_主界而", ""),
               testing::HasSubstr("trial.yaml:4: unknown scene \"场景_主界而\""));
