@@ -32,21 +32,45 @@ void add_cards(const Object& object, Kinds& kinds) {
   for (const Object* child : object.children()) add_cards(*child, kinds);
 }
 
+/// The kinds of which a level's waves send at least one.
+Kinds kinds_sent(Content& content, std::string_view level) {
+  Kinds sent;
+  const WavePlan* plan = content.find_template(Name("刷怪器_") + level).get<WavePlan>();
+  for (const WaveTable* table : {&plan->敌人, &plan->二路敌人, &plan->三路敌人}) {
+    for (const WaveTrack& track : table->tracks) {
+      if (std::ranges::any_of(track.数量, [](int count) { return count > 0; })) sent.insert(track.敌人.path().view());
+    }
+  }
+  return sent;
+}
+
 TEST(Coverage, EveryZombieThatCanWalkInAWaveDoesSoInSomeLevel) {
   Content& content = Content::shipped();
   Kinds sent;
-  for (const Launch& launch : launchable_levels(content)) {
-    const WavePlan* plan = content.find_template(Name("刷怪器_") + launch.level).get<WavePlan>();
-    for (const WaveTable* table : {&plan->敌人, &plan->二路敌人, &plan->三路敌人}) {
-      for (const WaveTrack& track : table->tracks) {
-        if (std::ranges::any_of(track.数量, [](int count) { return count > 0; })) sent.insert(track.敌人.path().view());
-      }
-    }
-  }
+  for (const Launch& launch : launchable_levels(content)) sent.merge(kinds_sent(content, launch.level));
   // What another unit makes, what never walks, and the bosses.
   EXPECT_THAT(unmet("图鉴_僵尸_", sent),
               UnorderedElementsAre("舞者僵尸", "闹鬼幽灵", "独特路障僵尸", "害羞鬼", "墓碑", "Z科技旗帜", "脑子商贩",
                                    "高手僵尸", "“无畏者”僵尸机甲", "“根除者”僵尸机甲"));
+}
+
+TEST(Coverage, EachMapHasFourLevelsOrMoreAndEachBringsInNewZombies) {
+  Content& content = Content::shipped();
+  for (const std::string_view map :
+       {"前院白天", "前院黑夜", "后院白天", "后院黑夜", "郊外白天", "郊外黑夜", "桥下白天"}) {
+    const Name scene = Name("场景_关卡_") + map;
+    Kinds met;
+    int levels = 0;
+    for (const Launch& launch : launchable_levels(content)) {
+      if (launch.scene != scene) continue;
+      const Kinds sent = kinds_sent(content, launch.level);
+      EXPECT_TRUE(std::ranges::any_of(sent, [&](std::string_view kind) { return !met.contains(kind); }))
+          << launch.level;
+      met.insert(sent.begin(), sent.end());
+      ++levels;
+    }
+    EXPECT_GE(levels, 4) << map;
+  }
 }
 
 TEST(Coverage, EveryPlantHasACardInSomeLevel) {
