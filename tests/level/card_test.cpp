@@ -23,6 +23,14 @@ TEST_F(CardTest, APickFillsTheFirstFreeSlotWithAllPlacementFlagsAndAnUnpickEmpti
   EXPECT_FALSE(slot(1).资源_单位);
 }
 
+TEST_F(CardTest, ASlotLeftEmptyLeavesTheBarWhenTheBattleStarts) {
+  open({.cards = {{"a"}}, .manager = "卡牌框数: 3"});
+  start_battle();
+  run_frames(1);
+  EXPECT_TRUE(slot(0).object().active());
+  EXPECT_FALSE(level().UI_卡牌框集.at(1) || level().UI_卡牌框集.at(2));
+}
+
 TEST_F(CardTest, OnlyAReadyAffordableCardIsSelectedAndTheRegularCooldownFollowsTheFirst) {
   open({.cards = {{.tag = "a", .card = "冷却_上限值: 2, 冷却_当前值: 0, 冷却_默认上限值: 9"},
                   {"dear", 6000},

@@ -65,6 +65,27 @@ TEST_F(LevelManagerTest, ALostCompetitionIsSettledOnceAndCannotBeResumed) {
   EXPECT_FALSE(spawner().UI_胜利面板->active());
 }
 
+TEST_F(LevelManagerTest, AHarderCompetitionStartsWithMoreSunAndTheLabelShowsAnyDifficulty) {
+  struct Case {
+    const char* manager;
+    int difficulty, sun;
+  };
+  for (const Case& test : {Case{"竞赛模式: true", 3, 300},
+                           {"竞赛模式: true", 1, 200},
+                           {"竞赛模式: true", 0, 200},
+                           {"竞赛模式: false", 3, 200},
+                           {"竞赛模式: true, 无尽模式: true", 3, 200}}) {
+    key::难度值.set(test.difficulty);
+    open({.manager = test.manager + std::string(", 资源_阳光: 200")});
+    EXPECT_EQ(level().资源_阳光, test.sun) << test.manager << " at " << test.difficulty;
+  }
+
+  key::难度值.set(1);
+  open({.manager = "更高难度开启: true"});
+  EXPECT_TRUE(level().UI_难度->object().active());
+  EXPECT_EQ(level().UI_难度->text, "难度值:1");
+}
+
 TEST_F(LevelManagerTest, AnEndlessDefeatClosesOnlyItsOwnRun) {
   for (const EndlessMode& mode : endless_modes) mode.has_run().set(1);
   open({.manager = "无尽模式: true, 无尽模式3: true"});

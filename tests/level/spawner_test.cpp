@@ -120,6 +120,10 @@ TEST_F(SpawnerTest, TheMainGroupGrowsWithTheRunAndWithTheSeedOnlyInTheSeedLevel)
   EXPECT_GT(count_in_mode_2(INT32_MAX), 1'000'000'000);
   key::开关无尽调整.set(1);
   EXPECT_EQ(count_in_mode_2(1000), 1010);
+  find_endless_mode(1)->current_wave().set(1500);
+  EXPECT_EQ(count_in_mode_2(20), 28) << "only the scene's own run counts";
+  key::开关无尽调整.set(2);
+  EXPECT_EQ(count_in_mode_2(1000), 910);
 
   open({.title = "种子关卡", .waves = one_wave + ", 每波时间: 1"});
   EXPECT_EQ(first_count(), 90);
