@@ -98,7 +98,10 @@ class Fight {
       if (dice_.one_in(6)) battle().游戏属性_游戏速度 = dice_.among(speeds);
       if (dice_.one_in(25)) pause();
       const float passing = frames_between_looks * battle_dt();
-      wait_frames(frames_between_looks);
+      for (int frame = 0; frame < frames_between_looks; ++frame) {
+        wait_frames(1);
+        watch_.glance();
+      }
       require_finite_world();
       watch_.look(passing);
       seconds -= passing;

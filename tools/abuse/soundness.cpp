@@ -61,6 +61,12 @@ StuckWatch::Sighting& StuckWatch::sighting_of(Unit& unit) {
   return sighting;
 }
 
+void StuckWatch::glance() {
+  for (Unit* unit : battle().Obj总单位集) {
+    if (unit && unit->alive()) sighting_of(*unit).lived = true;
+  }
+}
+
 void StuckWatch::look(float seconds) {
   longest_wait_ = 0;
   for (Unit* unit : battle().Obj总单位集) {
@@ -68,7 +74,8 @@ void StuckWatch::look(float seconds) {
     Sighting& last = sighting_of(*unit);
     const bool stirred = last.sent_event || last.position != unit->position() || last.state != unit->状态机_状态;
     const bool owes = !unit->alive() || (!stirred && (plays_to_an_end(*unit) || should_walk(*unit)));
-    const float waited = owes && unit->属性修正_全局速度 > 0 ? last.waited + seconds : 0;
+    const bool fell_anew = !unit->alive() && last.lived;
+    const float waited = owes && !fell_anew && unit->属性修正_全局速度 > 0 ? last.waited + seconds : 0;
     if (seconds > 0) last = {.position = unit->position(), .state = unit->状态机_状态, .waited = waited};
 
     longest_wait_ = std::max(longest_wait_, last.waited);

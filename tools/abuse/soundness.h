@@ -19,6 +19,9 @@ class StuckWatch {
  public:
   static constexpr float patience = 40;
 
+  /// To be called after each frame. A unit that comes back to life and falls again between two looks, as a plant
+  /// that wakes among its killers may, owes afresh.
+  void glance();
   /// To be called now and then, with the battle time that has passed since. Throws if a unit is stuck.
   void look(float seconds);
   /// The longest that any unit has now been owing.
@@ -29,6 +32,7 @@ class StuckWatch {
     Vec2 position;
     Name state;
     bool sent_event = false;
+    bool lived = false;  ///< At a glance since the last look.
     float waited = 0;
   };
 
