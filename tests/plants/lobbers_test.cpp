@@ -142,5 +142,47 @@ TEST_F(LobberTest, TheSproutKeepsAMeleeAllyCheeredAndLeavesOthersAlone) {
   EXPECT_EQ(bystander->状态_小弟芽BUFF + lost_health(fighter), 0);
 }
 
+TEST_F(LobberTest, EachLobberThrowsFromItsOwnHeightAtItsOwnRise) {
+  struct Case {
+    Name plant;
+    float height, rise, scale;
+  };
+  for (const Case& c :
+       {Case{"西瓜投手", 2.2f, 27.8f, 1}, {"西瓜迫击炮", 2.4f, 27.6f, 1}, {"小弟芽", 2.2f, 12.8f, 1.3f}}) {
+    SCOPED_TRACE(c.plant.view());
+    use_lawn("lawn");
+    const Ref<Unit> lobber = ready_plant(c.plant);
+    afflict(lobber, "小弟芽BUFF", 100);
+    dummy_zombie(3, 8);
+    dummy_plant(3, 5)->判断_近战 = true;
+    const std::vector<Fired> shots = catch_shots(1, 3);
+    ASSERT_FALSE(shots.empty());
+    EXPECT_FLOAT_EQ(shots[0].record.判断_高度, c.height);
+    EXPECT_FLOAT_EQ(shots[0].record.移动_高度速度, c.rise);
+    EXPECT_FLOAT_EQ(shots[0].scale.y, c.scale);
+  }
+}
+
+TEST_F(LobberTest, AMortarShellIsOneStrongHit) {
+  const Ref<Unit> mortar = ready_plant("西瓜迫击炮");
+  afflict(mortar, "小弟芽BUFF", 100);
+  dummy_zombie(3, 8);
+  for (const Fired& shell : catch_shots(3)) {
+    EXPECT_FLOAT_EQ(shell.record.攻击_伤害值, mortar->攻击_伤害值 * 1.25f);
+    EXPECT_EQ(shell.record.生命值_当前值, 1);
+  }
+}
+
+TEST_F(LobberTest, AMortarOnAnEdgeRowThrowsOnlyOntoTheLawn) {
+  for (const auto& [row, rows] : {std::pair{1, std::set{1, 2}}, {5, std::set{4, 5}}}) {
+    use_lawn("lawn");
+    ready_plant("西瓜迫击炮", row);
+    dummy_zombie(row, 8);
+    std::set<int> landed;
+    for (const Fired& shell : catch_shots(30, 60)) landed.insert(shell.record.判断_行);
+    EXPECT_EQ(landed, rows) << row;
+  }
+}
+
 }  // namespace
 }  // namespace lawn

@@ -91,5 +91,32 @@ TEST_F(PlantTest, AUnitOfNoSizeWalksAtNoPace) {
   EXPECT_EQ(pace::walk.time_scale(*unit), 0);
 }
 
+TEST_F(PlantTest, AShooterReachesJustItsRangeAheadAndHasNoBlindSpotAtItsFeet) {
+  struct Case {
+    float x;  ///< Of the enemy, from the plant.
+    float facing, size;
+    bool alive, shoots;
+  };
+  const Case cases[] = {
+      {4, 1, 1, true, true},   {4.01f, 1, 1, true, false},   {0, 1, 1, true, true},
+      {0, -1, 1, true, true},  {-4, -1, 1, true, true},      {-1, 1, 1, true, false},
+      {4, 1, 1, false, false}, {4.6f, 1, 1.15f, true, true}, {4.7f, 1, 1.15f, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} facing {} size {}", c.x, c.facing, c.size));
+    use_lawn("lawn");
+    const Ref<Unit> shooter = place("豌豆射手", 3, 0);
+    shooter->攻击_范围 = 4;
+    shooter->攻击_间隔 = shooter->攻击_间隔上限;
+    shooter->判断_前进方向 = c.facing;
+    shooter->属性修正_尺寸 = c.size;
+    const Ref<Unit> enemy = dummy_zombie(3, 0);
+    enemy->判断_厚度 = 0;
+    enemy->object().set_position(shooter->position() + Vec2{c.x, 0});
+    if (!c.alive) enemy->生命值_当前值 = 0;
+    EXPECT_EQ(reaches_state(shooter, "attack", 0.5f), c.shoots);
+  }
+}
+
 }  // namespace
 }  // namespace lawn
