@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/keys.h"
 #include "plants/support/cosmic_flower.h"
 #include "tests/plants/shooter_test.h"
@@ -119,14 +121,15 @@ TEST_F(CosmicTest, AMelonsLastChargeBuysAWeakShellAndThenItWaits) {
 TEST_F(CosmicTest, TheCannonWaitsForItsTapAndFiresAllItsCharges) {
   const Ref<Unit> cannon = ready_plant("宇宙榛子炮");
   dummy_zombie(3, 8);
-  for (const int count : {3, 4}) {
+  for (const int count : {3, 4, 9}) {
     charges(cannon) = count;
     EXPECT_TRUE(catch_shots(1, 2).empty());
-    EXPECT_EQ(cannon->Data_Arm->display("能量槽1"), count);
+    EXPECT_EQ(cannon->Data_Arm->display("能量槽1"), std::min(count, 5));
     cannon->状态机_状态 = "attack";
     const Fired shot = catch_shots(1).at(0);
-    EXPECT_EQ(shot.kind.view(), count == 4 ? "QZ_子弹_宇宙榛子炮大" : "QZ_子弹_宇宙榛子炮");
+    EXPECT_EQ(shot.kind.view(), count >= 4 ? "QZ_子弹_宇宙榛子炮大" : "QZ_子弹_宇宙榛子炮");
     EXPECT_EQ(shot.record.攻击_伤害值, 250 * count);
+    EXPECT_EQ(shot.record.移动_移动速度, count >= 4 ? 18 : 14);
     EXPECT_EQ(charges(cannon), 0);
   }
 }
@@ -141,6 +144,27 @@ TEST_F(CosmicTest, TheNutIsCrushProofUntilAHeavyHitTakesItsLastCharge) {
   EXPECT_EQ(lost_health(nut), 0);
   EXPECT_EQ(nut->Data_Arm->display("护盾"), 0);
   EXPECT_FALSE(nut->特性_免疫碾压秒杀);
+}
+
+TEST_F(CosmicTest, OnlyAHitOfAThousandOrMoreCostsTheNutACharge) {
+  const Ref<Unit> nut = place("宇宙坚果", 3, 0);
+  nut->宇宙能量_当前值 = 3;
+  run_frames(2);
+  hurt(nut, 1000, {钝伤, 物理, 啃食近战});
+  hurt(nut, 999);
+  run_frames(1);
+  EXPECT_EQ(lost_health(nut), 1999);
+  EXPECT_EQ(nut->宇宙能量_当前值, 3);
+  nut->生命值_当前值 = nut->生命值_上限值;
+  hurt(nut, 1000);
+  run_frames(1);
+  hurt(nut, 5000);
+  run_seconds(1);
+  hurt(nut, 5000);
+  run_frames(1);
+  ASSERT_TRUE(nut);
+  EXPECT_EQ(lost_health(nut), 0);
+  EXPECT_EQ(nut->宇宙能量_当前值, 2);
 }
 
 }  // namespace

@@ -157,5 +157,30 @@ TEST_F(GiverTest, CottonsMendHealthAndArmourUpToTheMaximum) {
   EXPECT_GT(scratched->状态_Z护盾, 0);
 }
 
+TEST_F(GiverTest, AnAuraReachesJustItsRangeInItsOwnRowAndNeverItself) {
+  struct Aura {
+    Name tag;
+    float Unit::*status;
+  };
+  for (const auto& [tag, status] : {Aura{"全息花圈", &Unit::状态_全息花圈}, {"反伤荆棘", &Unit::状态_反伤}}) {
+    SCOPED_TRACE(tag.view());
+    use_lawn("lawn");
+    const Ref<Unit> aura = place(tag, 3, 0);
+    const float reach = aura->攻击_范围;
+    const Ref<Unit> edge = dummy_plant(3, reach), beyond = dummy_plant(3, -reach - 0.01f), moved = dummy_plant(3, 0.5f);
+    for (Unit* ally : {edge.get(), beyond.get(), moved.get()}) {
+      ally->种植判断_普通 = true;
+      ally->判断_厚度 = 0.5f;
+    }
+    run_frames(1);
+    moved->判断_行 = 2;
+    run_seconds(0.5f);
+    EXPECT_GT((*edge).*status, 0);
+    EXPECT_EQ((*beyond).*status, 0);
+    EXPECT_EQ((*moved).*status, 0);
+    EXPECT_EQ((*aura).*status, 0);
+  }
+}
+
 }  // namespace
 }  // namespace lawn
