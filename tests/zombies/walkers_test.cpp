@@ -203,5 +203,50 @@ TEST_F(WalkerTest, TheBinScootsUpAndWaitsUntilItIsShotOpen) {
   EXPECT_EQ(instances("Dl_垃圾桶盖").size(), 1u);
 }
 
+TEST_F(WalkerTest, ADoorCracksAtTwoThirdsAndAThirdAndFallsInOnePiece) {
+  for (const Name tag : {Name("铁栅门僵尸"), Name("玻璃门僵尸")}) {
+    SCOPED_TRACE(tag.view());
+    use_lawn("lawn");
+    const Ref<Unit> worn = place(tag, 3, 8), smashed = place(tag, 2, 8);
+    run_frames(2);
+    for (const auto& [share, look] : {std::pair{0.67f, 0}, {0.66f, 1}, {0.34f, 1}, {0.33f, 2}}) {
+      worn->防具_当前值 = worn->防具_上限值 * share;
+      run_frames(1);
+      EXPECT_EQ(worn->Data_Arm->display("铁栅门"), look) << share;
+    }
+    smashed->防具_当前值 = 0;
+    run_frames(1);
+    EXPECT_EQ(smashed->Data_Arm->display("铁栅门"), -1);
+    EXPECT_EQ(fallen_pieces(), 1u);
+  }
+}
+
+TEST_F(WalkerTest, AHeadlessStrikerStrikesNoMore) {
+  for (const Name tag : {Name("防爆警察僵尸"), Name("乌龟骑手僵尸"), Name("元帅僵尸"), Name("搏击手僵尸")}) {
+    SCOPED_TRACE(tag.view());
+    use_lawn("lawn");
+    const Ref<Unit> plant = dummy_plant(3, 4);
+    const Ref<Unit> zombie = place(tag, 3, 5);
+    zombie->生命值_上限值 = zombie->生命值_当前值 = 100000;
+    zombie->生命值_临界值 = 50000;
+    ASSERT_TRUE(gets_hurt(plant));
+    zombie->生命值_当前值 = zombie->生命值_临界值;
+    run_frames(2);
+    const float struck = lost_health(plant);
+    run_seconds(3);
+    EXPECT_EQ(lost_health(plant), struck);
+  }
+}
+
+TEST_F(WalkerTest, AHeadlessBoxerBleedsTwiceAsFast) {
+  const Ref<Unit> zombie = place("搏击手僵尸", 3, 8);
+  run_frames(2);
+  zombie->生命值_当前值 = zombie->生命值_临界值;
+  run_frames(2);
+  const float health = zombie->生命值_当前值;
+  run_seconds(1);
+  EXPECT_NEAR(health - zombie->生命值_当前值, 60, 2);
+}
+
 }  // namespace
 }  // namespace lawn

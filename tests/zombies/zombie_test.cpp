@@ -122,5 +122,17 @@ TEST_F(ZombieTest, OnlySomeKindsKeepQuietAboutAnArmLostBeforeTheRestore) {
   }
 }
 
+TEST_F(ZombieTest, OneHeavyHitTakesArmAndHeadAtOnce) {
+  const Ref<Unit> maimed = place("普通僵尸", 3, 8), killed = place("普通僵尸", 2, 8);
+  run_frames(2);
+  hurt(maimed, maimed->生命值_上限值 - maimed->生命值_临界值);
+  hurt(killed, 5000);
+  run_frames(1);
+  EXPECT_EQ(instances("Dl_普通僵尸_胳膊").size(), 2u);
+  EXPECT_EQ(instances("Dl_普通僵尸_头部").size(), 2u);
+  EXPECT_EQ(maimed->状态机_状态, "walk");
+  EXPECT_EQ(killed->状态机_状态, "death");
+}
+
 }  // namespace
 }  // namespace lawn
