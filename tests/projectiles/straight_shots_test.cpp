@@ -310,5 +310,22 @@ TEST_F(StraightShotTest, AMechsShotsHitOnlyAtBodyHeightAndItsMissileFollows) {
   EXPECT_THAT(blows(aimed_at), SizeIs(1));
 }
 
+TEST_F(StraightShotTest, FireSplashesReachByTheNearEdgeEachAsFarAsItsKind) {
+  // The shot strikes the first enemy at x = -0.6; the other is a unit thick, 2.4 or 3.4 from there.
+  const std::tuple<std::string_view, float, bool> cases[] = {
+      {"火焰豌豆", 1.8f, true},      {"火焰豌豆", 2.8f, false}, {"燃爆豌豆火焰", 1.8f, true},
+      {"燃爆豌豆火焰", 2.8f, false}, {"火龙果炮", 1.8f, true},  {"火龙果炮", 2.8f, true},
+  };
+  for (const auto& [kind, x, reached] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", kind, x));
+    use_lawn("lawn");
+    enemy(0);
+    const Ref<Unit> beside = enemy(x);
+    beside->判断_厚度 = 1;
+    play_out(fire(kind));
+    EXPECT_EQ(blows(beside).size(), reached ? 1u : 0u);
+  }
+}
+
 }  // namespace
 }  // namespace lawn
