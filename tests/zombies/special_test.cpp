@@ -18,6 +18,20 @@ class SpecialZombieTest : public ZombieTest {
   }
 };
 
+TEST_F(SpecialZombieTest, AKillingBlowShedsArmAndHeadInTheFrameItLands) {
+  for (const Name tag : {Name("小丑盒子僵尸"), Name("Z射线僵尸"), Name("潜行小鬼")}) {
+    SCOPED_TRACE(tag.view());
+    use_lawn("lawn");
+    const Ref<Unit> zombie = place(tag, 3, 8);
+    run_frames(2);
+    zombie->生命值_当前值 = 0;
+    run_frames(1);
+    EXPECT_EQ(zombie->状态机_状态, Name("death"));
+    EXPECT_EQ(zombie->Data_Arm->display("头部"), -1);
+    EXPECT_EQ(fallen_pieces(), 2u);
+  }
+}
+
 TEST_F(SpecialZombieTest, PoleVaulterClearsOnePlantAndEatsTheNext) {
   const Ref<Unit> first = dummy_plant(3, 4);
   const Ref<Unit> second = dummy_plant(3, 1.5f);
@@ -28,6 +42,16 @@ TEST_F(SpecialZombieTest, PoleVaulterClearsOnePlantAndEatsTheNext) {
   EXPECT_EQ(vaulter->判断_碰撞类型, 地面);
   EXPECT_EQ(vaulter->Data_Arm->display("撑杆"), -1);
   EXPECT_EQ(lost_health(first), 0);
+}
+
+TEST_F(SpecialZombieTest, PoleVaulterRunsUnderWhatHovers) {
+  const Ref<Unit> hovering = dummy_plant(3, 5);
+  hovering->判断_碰撞类型 = 低空;
+  const Ref<Unit> vaulter = place("撑杆僵尸", 3, 8);
+  run_seconds(4);
+  EXPECT_LT(vaulter->position().x, 5);
+  EXPECT_EQ(vaulter->判断_碰撞类型, 地面) << "it never leapt";
+  EXPECT_EQ(lost_health(hovering), 0);
 }
 
 TEST_F(SpecialZombieTest, ATallBlockerStopsEveryLeapFromEitherSide) {
@@ -158,6 +182,19 @@ TEST_F(SpecialZombieTest, EverySwimmerDivesInAttacksAndClimbsOut) {
   }
 }
 
+TEST_F(SpecialZombieTest, AHeldSwimmerTreadsWaterAndTheDiverStaysUnder) {
+  for (const Name tag : {Name("救生圈普通僵尸"), Name("潜水僵尸")}) {
+    SCOPED_TRACE(tag.view());
+    use_lawn("pool_lawn");
+    const Ref<Unit> swimmer = place(tag, 3, 12);
+    ASSERT_TRUE(reaches_state(swimmer, "walk_xs"));
+    swimmer->状态_无法移动 = true;
+    run_frames(3);
+    EXPECT_EQ(swimmer->状态机_状态, Name("stand_xs"));
+    EXPECT_EQ(swimmer->特性_无法被子弹检测, tag == "潜水僵尸");
+  }
+}
+
 TEST_F(SpecialZombieTest, EelShocksWhatFloatsAroundItAgainAndAgain) {
   use_lawn("pool_lawn");
   const Ref<Unit> target = floating_plant(3, 4);
@@ -281,6 +318,23 @@ TEST_F(SpecialZombieTest, SlimesGetUpTwiceUnlessTheyBurn) {
   }
 }
 
+TEST_F(SpecialZombieTest, AFallenSlimeLiesStillInAPauseAndFireKeepsItDown) {
+  constexpr DamageKind fire{元素, 火焰, 直线弹药};
+  const Ref<Unit> slime = place("史莱姆僵尸", 3, 9);
+  const Ref<Unit> burnt = place("史莱姆僵尸", 1, 9);
+  run_frames(2);
+  hurt(slime, 1000);
+  hurt(burnt, 1000);
+  run_frames(2);
+  hurt(burnt, 1, fire);
+  set_speed(0);
+  run_seconds(10);
+  EXPECT_LE(slime->生命值_当前值, 0);
+  set_speed(1);
+  EXPECT_TRUE(reaches_state(slime, "walk", 8));
+  EXPECT_FALSE(burnt);
+}
+
 TEST_F(SpecialZombieTest, HauntedZombieLeavesOneGhostThatSlowsWhatItDriftsThrough) {
   const Ref<Unit> plant = dummy_plant(3, 4);
   const Ref<Unit> zombie = place("闹鬼僵尸", 3, 7);
@@ -294,6 +348,20 @@ TEST_F(SpecialZombieTest, HauntedZombieLeavesOneGhostThatSlowsWhatItDriftsThroug
   EXPECT_EQ(lost_health(plant), 0);
   hurt(ghost, 1000);
   EXPECT_TRUE(vanishes(ghost, 3));
+}
+
+TEST_F(SpecialZombieTest, AGhostHauntsEnemiesBehindItButNotItsOwnSideNorOtherRows) {
+  const Ref<Unit> zombie = place("闹鬼僵尸", 3, 2);
+  const Ref<Unit> ally = dummy_zombie(3, 1.8f);
+  const Ref<Unit> other_row = dummy_plant(2, 2);
+  run_frames(2);
+  hurt(zombie, 1000);
+  ASSERT_TRUE(vanishes(zombie));
+  const Ref<Unit> ghost = units("闹鬼幽灵").front();
+  const Ref<Unit> behind = dummy_plant(3, ghost->position().x + 0.3f);
+  EXPECT_TRUE(run_until([&] { return behind->属性修正_全局速度 < 1; }, 3));
+  EXPECT_EQ(ally->属性修正_全局速度, 1);
+  EXPECT_EQ(other_row->属性修正_全局速度, 1);
 }
 
 TEST_F(SpecialZombieTest, MagicianConjuresOnlyIfItDiesInItsHat) {
@@ -336,6 +404,15 @@ TEST_F(SpecialZombieTest, SneakingImpShowsItselfOnlyToEat) {
   EXPECT_FALSE(imp->特性_无法被单位检测);
 }
 
+TEST_F(SpecialZombieTest, AHeldSneakingImpStandsInSight) {
+  const Ref<Unit> imp = place("潜行小鬼", 3, 7);
+  run_seconds(1);
+  imp->状态_无法移动 = true;
+  run_frames(3);
+  EXPECT_EQ(imp->状态机_状态, Name("stand"));
+  EXPECT_FALSE(imp->特性_无法被单位检测);
+}
+
 TEST_F(SpecialZombieTest, ARestoredImpDropsItsArmAgainButNotItsHead) {
   const Ref<Unit> imp = place("潜行小鬼", 3, 7);
   imp->无尽创建 = true;
@@ -368,6 +445,15 @@ TEST_F(SpecialZombieTest, ShyGhostFollowsThePointerAndBitesTheLastEnemyAhead) {
   EXPECT_NEAR(lost_health(ghost), 2, 0.1f);
   EXPECT_GT(lost_health(lower), 0);
   EXPECT_EQ(lost_health(upper) + lost_health(behind), 0);
+}
+
+TEST_F(SpecialZombieTest, ShyGhostWaitsAndKeepsWhileThePointerIsOffTheLawn) {
+  const Ref<Unit> ghost = place("害羞鬼", 3, 0);
+  ghost->判断_行 = 3;
+  input().feed_move(world_to_screen({-9.5f, 2}));
+  run_seconds(2);
+  EXPECT_NEAR(ghost->position().x, 0, 0.01f);
+  EXPECT_EQ(lost_health(ghost), 0);
 }
 
 TEST_F(SpecialZombieTest, PharaohBlessesThreeAlliesAheadAndShattersOnce) {
@@ -413,6 +499,19 @@ TEST_F(SpecialZombieTest, ClownBlowsUpThreeRowsEvenWithoutItsHead) {
   EXPECT_EQ(lost_health(far), 0);
 }
 
+TEST_F(SpecialZombieTest, AClownOnTheTopRowBlastsFlyersBelowButNotWhatDigs) {
+  const Ref<Unit> target = dummy_plant(1, 4);
+  const Ref<Unit> flying = dummy_plant(2, 4.5f);
+  flying->判断_碰撞类型 = 飞行;
+  const Ref<Unit> digging = dummy_plant(1, 4.5f);
+  digging->判断_碰撞类型 = 地底;
+  const Ref<Unit> clown = place("小丑盒子僵尸", 1, 7);
+  ASSERT_TRUE(vanishes(clown, 20));
+  EXPECT_GT(lost_health(target), 0);
+  EXPECT_EQ(lost_health(flying), lost_health(target));
+  EXPECT_EQ(lost_health(digging), 0);
+}
+
 TEST_F(SpecialZombieTest, CaravanCrushesAgainAfterBeingStoppedAndBurnsAtAQuarter) {
   const Ref<Unit> plant = dummy_plant(3, 4);
   plant->判断_碰撞类型 = 伏地;
@@ -428,6 +527,17 @@ TEST_F(SpecialZombieTest, CaravanCrushesAgainAfterBeingStoppedAndBurnsAtAQuarter
   ASSERT_TRUE(reaches_state(caravan, "death", 0.1f));
   ASSERT_TRUE(vanishes(caravan));
   EXPECT_EQ(instances("Dl_大篷车僵尸_碎片1").size(), 1u);
+}
+
+TEST_F(SpecialZombieTest, NoCaravanCrushesWhatFliesDigsOrCannotBeTouched) {
+  for (const auto height : {飞行, 地底, 无}) {
+    use_lawn("lawn");
+    const Ref<Unit> plant = dummy_plant(3, 4);
+    plant->判断_碰撞类型 = height;
+    place("大篷车僵尸", 3, 6);
+    run_seconds(4);
+    EXPECT_EQ(lost_health(plant), 0) << static_cast<int>(height);
+  }
 }
 
 TEST_F(SpecialZombieTest, ABurningCaravanDoesNotStrikeSpikesDuringAPause) {

@@ -175,7 +175,9 @@ TEST_F(WalkerTest, ArmourRingsUnderBlowsAndShotsWhileItLasts) {
   };
   for (const Case& c : {Case{"铁桶僵尸", 直线弹药, 1, 20, 1}, Case{"铁桶僵尸", 啃食近战, -1, 20, 0},
                         Case{"铁桶僵尸", 范围伤害, -1, 20, 0}, Case{"铁桶僵尸", 直线弹药, -1, 1100, 0},
-                        Case{"铁栅门僵尸", 常规近战, -1, 20, 1}, Case{"铁栅门僵尸", 常规近战, 1, 20, 0}}) {
+                        Case{"铁栅门僵尸", 常规近战, -1, 20, 1}, Case{"铁栅门僵尸", 常规近战, 1, 20, 0},
+                        Case{"救生圈塑料盆僵尸", 投掷弹药, -1, 20, 1}, Case{"救生圈塑料盆僵尸", 啃食近战, -1, 20, 0},
+                        Case{"Z科技传送僵尸", 直线弹药, -1, 20, 1}, Case{"Z科技传送僵尸", 特殊弹药, -1, 20, 0}}) {
     use_lawn("lawn");
     const Ref<Unit> zombie = place(c.tag, 3, 5);
     run_frames(2);
