@@ -61,6 +61,21 @@ TEST_F(BossTest, AMechWalksToItsLineUsesEveryAttackAndTakesItsProxiesWithIt) {
   }
 }
 
+TEST_F(BossTest, AMechStopsAtItsLineOrStaysWhereItIsPlacedWithinIt) {
+  struct Case {
+    Name tag;
+    float x, stop;
+  };
+  for (const Case& c :
+       {Case{"“无畏者”僵尸机甲", 10, 10}, Case{"“根除者”僵尸机甲", 14, 12.5f}, Case{"“根除者”僵尸机甲", 12, 12}}) {
+    SCOPED_TRACE(c.x);
+    use_lawn("lawn");
+    const Ref<Unit> boss = place(c.tag, 4, c.x);
+    run_seconds(20);
+    EXPECT_NEAR(boss->position().x, c.stop, 0.05f);
+  }
+}
+
 TEST_F(BossTest, AMechIsShotAndStrikesInItsOwnRowAndTheTwoAbove) {
   for (int row = 1; row <= 5; ++row) {
     SCOPED_TRACE(row);

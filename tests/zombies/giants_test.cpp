@@ -124,6 +124,15 @@ TEST_F(RobotTest, TheFortressSplashesFromBehindAShieldThatTakesTheShots) {
   EXPECT_EQ(lost_health(far), 0);
 }
 
+TEST_F(RobotTest, AFortressThatBreaksTakesItsShieldWithIt) {
+  const Ref<Unit> robot = place("Z科技堡垒机器人", 3, 5);
+  run_frames(2);
+  ASSERT_EQ(units("Z科技堡垒机器人护盾").size(), 1u);
+  robot->生命值_当前值 = robot->生命值_临界值;
+  run_frames(3);
+  EXPECT_TRUE(units("Z科技堡垒机器人护盾").empty());
+}
+
 TEST_F(RobotTest, TheExperimentalFortressRaisesItsShieldOnlyWhenBattered) {
   key::开关实验模式.set(1);
   const Ref<Unit> robot = place("Z科技堡垒机器人", 3, 5);
@@ -145,6 +154,26 @@ TEST_F(RobotTest, ATankWithBurstTracksStaysPutAndStrikesThreeRowsOnBothSides) {
   EXPECT_EQ(lost_health(behind), 100);
   EXPECT_EQ(lost_health(outside), 0);
   EXPECT_NEAR(tank->position().x, 0, 0.05f);
+}
+
+TEST_F(RobotTest, ATankHaltsShortOfWhatIsAheadAndStunsNoBossOrMachine) {
+  const Ref<Unit> rolling = place("Z科技磁暴履带车", 1, 9);
+  const Ref<Unit> wall = dummy_plant(1, 0);
+  run_seconds(30);
+  EXPECT_NEAR(rolling->position().x, 1.5f * rolling->属性修正_尺寸 + wall->判断_厚度, 0.05f);
+
+  use_lawn("lawn");
+  const Ref<Unit> tank = place("Z科技磁暴履带车", 3, 0);
+  const Ref<Unit> boss = dummy_plant(2, -2), machine = dummy_plant(4, -2), immune = dummy_plant(3, 2);
+  const Ref<Unit> plain = dummy_plant(3, -2);
+  boss->判断_Boss = true;
+  machine->判断_机械 = true;
+  immune->特性_免疫负面效果 = true;
+  run_frames(1);
+  tank->状态机_状态 = "bt";
+  ASSERT_TRUE(run_until([&] { return plain->状态_眩晕 > 0; }, 5));
+  EXPECT_EQ(boss->状态_眩晕 + machine->状态_眩晕 + immune->状态_眩晕, 0);
+  EXPECT_EQ(lost_health(boss), lost_health(plain)) << "only the stun is spared";
 }
 
 TEST_F(RobotTest, OnlySteelSpikesStopATank) {
