@@ -102,6 +102,16 @@ TEST_F(BlastTest, TheTreeSpendsACoconutOnEachWorseningAndTheRestAtItsEnd) {
   EXPECT_EQ(lost_health(friendly), 3 * 200 + 800);
 }
 
+TEST_F(BlastTest, ATreeFelledAtOneBlowStillSpendsAllThreeCoconuts) {
+  const Ref<Unit> tree = place("燃爆椰子树", 3, 0), enemy = dummy_zombie(3, 4.5f);
+  run_frames(2);
+  hurt(tree, tree->生命值_上限值 + 10);
+  run_frames(1);
+  EXPECT_EQ(lost_health(enemy), 2 * 400) << "one for the wear and one for the fall";
+  run_seconds(2);
+  EXPECT_EQ(lost_health(enemy), 3 * 400);
+}
+
 TEST_F(BlastTest, ItsFamilysBlastsRefuelTheTreeUpToThree) {
   const Ref<Unit> tree = place("燃爆椰子树", 3, 0);
   int& coconuts = tree->object().get<CoconutBearer>()->coconuts();

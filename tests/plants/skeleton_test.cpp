@@ -52,6 +52,38 @@ TEST_F(PlantTest, APauseFreezesAnAttackAndABanAbandonsIt) {
   EXPECT_TRUE(run_until([&] { return lost_health(enemy) > 0; }, 1));
 }
 
+TEST_F(PlantTest, NoPlantActsInAPause) {
+  // The banana is left out: it treads on what it meets even in a pause.
+  const Name tags[] = {"美人樱",     "蝴蝶兰",     "豌豆田",     "鲜血花圈",   "路灯花", "阳光菇",   "贪食茄巨兽",
+                       "黑洞瓜",     "大喷菇",     "忧郁菇",     "黏液菇",     "大嘴花", "玉米狗",   "墓碑吞噬者",
+                       "坚果保龄球", "风滚草",     "荆棘魔地刺", "大锤菇",     "雷蘑菇", "棱镜香瓜", "毒樟木",
+                       "荆棘地刺",   "油糊地衣",   "蒲公英",     "鼓风草",     "焰皇花", "急救萝卜", "蛇草",
+                       "迅猛萝幼苗", "骑士向日葵", "骑士豌豆",   "胡萝卜角龙", "无赖花", "菜问",     "山竹花",
+                       "野虎草",     "幽灵辣椒",   "樱桃炸弹",   "土豆地雷",   "窝瓜",   "三叶草",   "鲜美萝卜",
+                       "美须藤",     "燃爆豌豆",   "燃爆椰子树"};
+  for (const Name tag : tags) {
+    SCOPED_TRACE(tag.view());
+    use_lawn("lawn");
+    battle().游戏属性_白天 = false;
+    set_speed(0);
+    const Ref<Unit> plant = place(tag, 3, 0);
+    plant->攻击_间隔 = plant->攻击_间隔上限;
+    const Ref<Unit> ally = dummy_plant(3, -1.5f);
+    const Ref<Unit> ahead = loose_zombie(3, 1.5f), beside = loose_zombie(2, 1.5f);
+    run_frames(2);
+    const Vec2 at = plant->position(), enemy_at = ahead->position();
+    const float interval = plant->攻击_间隔, size = plant->属性修正_尺寸;
+    run_seconds(3);
+    ASSERT_TRUE(plant);
+    EXPECT_EQ(plant->position(), at);
+    EXPECT_EQ(plant->攻击_间隔, interval);
+    EXPECT_EQ(plant->属性修正_尺寸, size);
+    EXPECT_EQ(ahead->position(), enemy_at);
+    EXPECT_EQ(lost_health(ahead) + lost_health(beside) + lost_health(ally), 0);
+    EXPECT_EQ(ally->状态_美人樱BUFF + ally->状态_蝴蝶兰加速 + ally->状态_鲜血花圈 + ahead->状态_照射, 0);
+  }
+}
+
 TEST_F(PlantTest, ASunflowerPaysItsOwnCamp) {
   place("向日葵", 3, 0);
   place("向日葵", 1, 0)->判断_阵营 = 2;
